@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include <GLES3/gl3.h>
+
+/// Owners of GL objects, for the source files of the engine that draw.
+namespace engine::gl {
+
+enum class Kind { Buffer, VertexArray, Texture, Framebuffer, Renderbuffer, Program };
+
+GLuint Create(Kind kind);
+void Delete(Kind kind, GLuint name);
+
+/// A GL object that is made on first use, so that whatever holds one can live without GL.
+template <Kind kind>
+class Object {
+public:
+  Object() = default;
+  Object(Object&& other) noexcept : name(std::exchange(other.name, 0)) {}
+  Object& operator=(Object&& other) noexcept {
+    std::swap(name, other.name);
+    return *this;
+  }
+  ~Object() {
+    if (name != 0) Delete(kind, name);
+  }
+
+  bool Exists() const { return name != 0; }
+  GLuint Name() {
+    if (name == 0) name = Create(kind);
+    return name;
+  }
+
+private:
+  GLuint name = 0;
+};
+
+using Buffer = Object<Kind::Buffer>;
+using VertexArray = Object<Kind::VertexArray>;
+using Texture = Object<Kind::Texture>;
+using Framebuffer = Object<Kind::Framebuffer>;
+using Renderbuffer = Object<Kind::Renderbuffer>;
+
+/// A linked shader program. Its sources are given without the version and precision lines.
+class Program {
+public:
+  /// Throws, naming `label`, when a stage does not compile or the two do not link.
+  Program(std::string_view label, const std::string& vertexSource, const std::string& fragmentSource);
+
+  GLuint Name() { return program.Name(); }
+  void Use() { glUseProgram(Name()); }
+  GLint Uniform(const char* name) { return glGetUniformLocation(Name(), name); }
+
+private:
+  Object<Kind::Program> program;
+};
+
+}  // namespace engine::gl
