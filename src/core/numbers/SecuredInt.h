@@ -1,0 +1,9 @@
+#pragma once
+
+#include "core/numbers/SecuredInteger.h"
+
+/// A level or a count.
+class SecuredInt final : public SecuredInteger<SecuredInt, int> {
+public:
+  using SecuredInteger::SecuredInteger;
+};
