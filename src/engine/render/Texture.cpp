@@ -1,0 +1,103 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/Gl.h"
+
+namespace engine {
+
+struct Texture::Storage {
+  gl::Texture texture;
+  gl::Framebuffer framebuffer;
+  gl::Renderbuffer depth;
+  int staleFrom = 0;  ///< The rows that were patched since the last upload.
+  int staleTo = 0;
+};
+
+Texture::Texture() = default;
+Texture::Texture(Bitmap bitmap, Filter filter) : filter(filter) { SetPixels(std::move(bitmap)); }
+Texture::~Texture() = default;
+
+void Texture::SetPixels(Bitmap bitmap) {
+  pixels = std::move(bitmap);
+  size = {pixels.width, pixels.height};
+  target = false;
+  storage.reset();
+}
+
+void Texture::Patch(glm::ivec2 corner, const Bitmap& patch) {
+  if (corner.x < 0 || corner.y < 0 || corner.x + patch.width > pixels.width ||
+      corner.y + patch.height > pixels.height) {
+    throw std::out_of_range("The patch does not fit in the texture");
+  }
+  if (patch.pixels.empty()) return;
+  for (int y = 0; y < patch.height; ++y) {
+    std::copy_n(&patch.At(0, y), patch.width, &pixels.At(corner.x, corner.y + y));
+  }
+  if (!storage) return;
+  storage->staleFrom = storage->staleTo == 0 ? corner.y : std::min(storage->staleFrom, corner.y);
+  storage->staleTo = std::max(storage->staleTo, corner.y + patch.height);
+}
+
+void Texture::MakeTarget(glm::ivec2 newSize, bool withDepth) {
+  if (target && size == newSize && depth == withDepth) return;
+  SetPixels({});
+  size = newSize;
+  target = true;
+  depth = withDepth;
+}
+
+Texture::Storage& Texture::Allocated() {
+  if (storage) return *storage;
+  storage = std::make_unique<Storage>();
+  glBindTexture(GL_TEXTURE_2D, storage->texture.Name());
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  storage->staleTo = pixels.height;
+
+  const GLint sharpness = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
+  const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sharpness);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                  filter == Filter::Mipmap ? GL_LINEAR_MIPMAP_LINEAR : sharpness);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return *storage;
+}
+
+void Texture::Bind(int unit) {
+  glActiveTexture(GL_TEXTURE0 + unit);
+  Storage& gpu = Allocated();
+  glBindTexture(GL_TEXTURE_2D, gpu.texture.Name());
+  if (gpu.staleTo == 0) return;
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gpu.staleFrom, size.x, gpu.staleTo - gpu.staleFrom, GL_RGBA,
+                  GL_UNSIGNED_BYTE, &pixels.At(0, gpu.staleFrom));
+  if (filter == Filter::Mipmap) glGenerateMipmap(GL_TEXTURE_2D);
+  gpu.staleFrom = gpu.staleTo = 0;
+}
+
+void Texture::BindAsTarget() {
+  if (!target) throw std::logic_error("The texture is not a render target");
+  Storage& gpu = Allocated();
+  const bool attached = gpu.framebuffer.Exists();
+  glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer.Name());
+  glViewport(0, 0, size.x, size.y);
+  if (attached) return;
+
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture.Name(), 0);
+  if (!depth) return;
+  glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth.Name());
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth.Name());
+}
+
+Bitmap Texture::ReadBack() {
+  if (!target) return pixels;
+  BindAsTarget();
+  Bitmap bitmap(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  bitmap.FlipRows();
+  return bitmap;
+}
+
+}  // namespace engine
