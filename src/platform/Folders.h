@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/Descriptor.h"
+
 namespace platform {
 
 /// The game's folders below the user's XDG base directories. They may not exist yet.
@@ -16,12 +18,9 @@ class FolderLock {
 public:
   /// Throws when the folder cannot be written to or is in use.
   explicit FolderLock(const std::filesystem::path& folder);
-  ~FolderLock();
-  FolderLock(const FolderLock&) = delete;
-  FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-  int descriptor;
+  Descriptor descriptor;
 };
 
 /// A new, empty folder that is removed with all it holds.

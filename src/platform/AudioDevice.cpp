@@ -1,0 +1,90 @@
+#include "platform/AudioDevice.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <optional>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <fmt/core.h>
+
+#include "platform/Log.h"
+
+namespace platform {
+namespace {
+
+class Speakers final : public AudioDevice {
+public:
+  Speakers() { Mix_AllocateChannels(Channels); }
+
+  ~Speakers() override {
+    sounds.clear();
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+
+  Voice Play(const std::filesystem::path& sound, float volume, bool loop) override {
+    Mix_Chunk* samples = Load(sound);
+    const int channel = Mix_GroupAvailable(-1);
+    if (!samples || channel < 0) return 0;
+    voices[channel] = ++lastVoice;
+    SetVolume(lastVoice, volume);
+    Mix_PlayChannel(channel, samples, loop ? -1 : 0);
+    return lastVoice;
+  }
+
+  void SetVolume(Voice voice, float volume) override {
+    const auto level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, level);
+  }
+
+  void Stop(Voice voice) override {
+    if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
+  }
+
+  bool IsPlaying(Voice voice) const override {
+    const auto channel = ChannelOf(voice);
+    return channel && Mix_Playing(*channel);
+  }
+
+  void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+
+private:
+  static constexpr int Channels = 32;
+  using Sound = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+
+  Mix_Chunk* Load(const std::filesystem::path& file) {
+    const auto [entry, added] = sounds.try_emplace(file, nullptr, Mix_FreeChunk);
+    if (added) entry->second.reset(Mix_LoadWAV(file.c_str()));
+    if (added && !entry->second) log::Error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+    return entry->second.get();
+  }
+
+  std::optional<int> ChannelOf(Voice voice) const {
+    const auto found = std::ranges::find(voices, voice);
+    if (voice == 0 || found == voices.end()) return std::nullopt;
+    return static_cast<int>(found - voices.begin());
+  }
+
+  std::map<std::filesystem::path, Sound> sounds;
+  std::array<Voice, Channels> voices{};
+  Voice lastVoice = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> AudioDevice::Open() {
+  const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (initialised && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
+    return std::make_unique<Speakers>();
+  }
+  log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
+  if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return std::make_unique<SilentAudio>();
+}
+
+bool SilentAudio::IsPlaying(Voice voice) const { return std::ranges::find(loops, voice) != loops.end(); }
+
+}  // namespace platform

@@ -1,0 +1,60 @@
+#include "platform/Desktop.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <SDL.h>
+#include <fmt/core.h>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/utsname.h>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+bool Desktop::OpenLink(const std::string& url) {
+  const bool web = url.starts_with("https://") || url.starts_with("http://");
+  const bool printable = std::ranges::none_of(url, [](unsigned char byte) { return byte < ' '; });
+  if (web && printable && Browse(url)) return true;
+  log::Warning("This link was not opened: " + url);
+  return false;
+}
+
+std::string SystemDesktop::Language() const {
+  const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> preferred(SDL_GetPreferredLocales(), SDL_free);
+  if (!preferred || !preferred->language) return "en";
+  if (!preferred->country) return preferred->language;
+  return fmt::format("{}-{}", preferred->language, preferred->country);
+}
+
+bool SystemDesktop::Reachable() const {
+  ifaddrs* first = nullptr;
+  if (getifaddrs(&first) != 0) return true;  // Let the request find out.
+  const std::unique_ptr<ifaddrs, decltype(&freeifaddrs)> links(first, freeifaddrs);
+  for (const ifaddrs* link = first; link; link = link->ifa_next) {
+    const bool up = (link->ifa_flags & IFF_RUNNING) && !(link->ifa_flags & IFF_LOOPBACK);
+    const int family = link->ifa_addr ? link->ifa_addr->sa_family : AF_UNSPEC;
+    if (up && (family == AF_INET || family == AF_INET6)) return true;
+  }
+  return false;
+}
+
+std::string SystemDesktop::OperatingSystem() const {
+  utsname system{};
+  uname(&system);
+  return fmt::format("{} {}", &system.sysname[0], &system.release[0]);
+}
+
+int SystemDesktop::MemoryMegabytes() const { return SDL_GetSystemRAM(); }
+
+// SDL hands the link to xdg-open as one argument, through no shell.
+bool SystemDesktop::Browse(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+
+bool VirtualDesktop::Browse(const std::string& url) {
+  log::Info("Opened the link " + url);
+  openedLinks.push_back(url);
+  return true;
+}
+
+}  // namespace platform

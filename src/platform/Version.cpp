@@ -1,0 +1,7 @@
+#include "platform/Version.h"
+
+namespace platform {
+
+std::string_view Version() { return HARROWBY_VERSION; }
+
+}  // namespace platform

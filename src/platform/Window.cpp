@@ -1,0 +1,107 @@
+#include "platform/Window.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+#include "platform/InputTranslator.h"
+
+namespace platform {
+namespace {
+
+/// A phone's screen is about this wide, whatever its pixels.
+constexpr float PhoneInches = 2.25f;
+
+/// SDL's video, for as long as it lives.
+struct Video {
+  explicit Video(Window::Mode mode) {
+    const bool offscreen = mode == Window::Mode::Offscreen;
+    if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      throw std::runtime_error(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
+    }
+    // Left to itself, SDL would run the game where nobody can see it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if (!offscreen && (driver == "offscreen" || driver == "dummy")) {
+      SDL_QuitSubSystem(SDL_INIT_VIDEO);
+      throw std::runtime_error("There is no display to open a window on");
+    }
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+/// Shrinks a window that would not fit on the desktop, keeping its shape.
+void FitDesktop(int& width, int& height) {
+  constexpr int TitleBar = 40;
+  SDL_Rect usable{};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || height <= usable.h) return;
+  width = width * (usable.h - TitleBar) / height;
+  height = usable.h - TitleBar;
+}
+
+}  // namespace
+
+struct Window::State {
+  Video video;
+  std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+  std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+  InputTranslator translator;
+
+  explicit State(Mode mode) : video(mode) {}
+};
+
+Window::Window(Mode mode, int width, int height) : state(std::make_unique<State>(mode)) {
+  if (mode == Mode::Visible) FitDesktop(width, height);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
+  state->window.reset(SDL_CreateWindow("Harrowby", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height,
+                                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (state->window) state->context.reset(SDL_GL_CreateContext(state->window.get()));
+  if (!state->context) {
+    throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
+  }
+  if (mode == Mode::Visible) SDL_SetWindowMinimumSize(state->window.get(), 180, 320);
+  SDL_GL_SetSwapInterval(1);
+}
+
+Window::~Window() = default;
+
+Window::News Window::Poll(Screen& screen) {
+  if (screen.wantsTyping != static_cast<bool>(SDL_IsTextInputActive())) {
+    screen.wantsTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+  }
+  SDL_PumpEvents();
+  int points = 0;
+  SDL_GetWindowSize(state->window.get(), &points, nullptr);
+  SDL_GL_GetDrawableSize(state->window.get(), &screen.width, &screen.height);
+  screen.dpi = static_cast<float>(screen.width) / PhoneInches;
+  const float pixelsPerPoint = static_cast<float>(screen.width) / static_cast<float>(points);
+
+  News news;
+  for (SDL_Event event; SDL_PollEvent(&event);) {
+    news.closed |= event.type == SDL_QUIT;
+    if (auto input = state->translator.Translate(event, screen, pixelsPerPoint)) news.input.push_back(*input);
+  }
+  return news;
+}
+
+bool Window::Minimised() const {
+  return SDL_GetWindowFlags(state->window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(state->window.get()); }
+
+}  // namespace platform
