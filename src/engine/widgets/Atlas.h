@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "engine/math/Math.h"
+#include "engine/render/Texture.h"
+#include "engine/text/Font.h"
+
+namespace engine {
+
+class Sprite;
+
+/// The one texture that holds every glyph and sprite, each rasterised when first shown at a size. When it
+/// fills up it starts again.
+class Atlas {
+public:
+  struct Entry {
+    Rect uv;      ///< `min` is the picture's lower left.
+    Rect bounds;  ///< Of a glyph, around its pen, in pixels.
+  };
+
+  static Atlas& Instance();
+
+  Entry Glyph(Font font, char32_t character, int pixels, int outline);
+  /// `scale` is in pixels for each unit of the sprite.
+  Entry Picture(const Sprite& sprite, float scale);
+
+  Texture& GetTexture() { return texture; }
+  /// Changes when earlier entries become void.
+  int Generation() const { return generation; }
+
+private:
+  Atlas();
+  Rect Store(const Bitmap& bitmap);
+
+  struct Shelf {
+    int top = 0;
+    int height = 0;
+    int used = 0;
+  };
+
+  Texture texture;
+  std::vector<Shelf> shelves;
+  std::unordered_map<std::uint64_t, Entry> glyphs;
+  std::unordered_map<const Sprite*, std::unordered_map<int, Entry>> pictures;
+  int generation = 0;
+};
+
+}  // namespace engine
