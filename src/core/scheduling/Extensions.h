@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "engine/math/Math.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+class Component;
+class Type;
+}  // namespace engine
+
+/// Short waits, which end silently with their host, and the text form of vectors.
+namespace Extensions {
+
+using Action = std::function<void()>;
+
+/// Runs the action inside the call when the predicate already holds.
+engine::RoutineHandle WaitUntil(engine::Component& host, std::function<bool()> predicate, Action action);
+/// Never runs the action within the same frame.
+engine::RoutineHandle Delay(engine::Component& host, float delay, Action action, bool realtime = false);
+engine::RoutineHandle WaitForFrames(engine::Component& host, int frames, Action action);
+engine::RoutineHandle WaitForNextFrame(engine::Component& host, Action action);
+engine::RoutineHandle WaitForEndOfFrame(engine::Component& host, Action action);
+
+/// The components joined by bars: "1.5|-2|3".
+std::string ToSerializeString(engine::Vec2 vector);
+std::string ToSerializeString(engine::Vec3 vector);
+std::string ToSerializeString(engine::Vec4 vector);
+/// Too few parts give the zero vector; a part that is not a number gives 0.
+engine::Vec2 ToVector2(std::string_view text);
+engine::Vec3 ToVector3(std::string_view text);
+engine::Vec4 ToVector4(std::string_view text);
+
+/// Plain integers and reals: not bools, enums or secured numbers.
+bool IsNumericType(const engine::Type& type);
+
+}  // namespace Extensions

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/reflection/Value.h"
+
+/// Help for classes that are written in data in a short form of their own.
+namespace shorthand {
+
+/// The pieces between any of the separators, without the empty ones.
+std::vector<std::string> Words(std::string_view text, std::string_view separators = ", ");
+/// The pieces between separators, empty ones too.
+std::vector<std::string> Split(std::string_view text, char separator);
+
+/// Reads the entries of a map that name a field of `instance`, and returns the others. Anything but a map is
+/// returned whole, without its key.
+std::vector<engine::Node> ReadOwnFields(const engine::Value& instance, const engine::Node& node,
+                                        engine::Reader& reader);
+
+}  // namespace shorthand
