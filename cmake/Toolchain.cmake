@@ -33,10 +33,13 @@ function(harrowby_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A static library of the given FOLDERS.
+# A static library of the given FOLDERS, EXCEPT the given subfolders.
 function(harrowby_library name)
-  cmake_parse_arguments(ARG "" "" "FOLDERS;PUBLIC;PRIVATE" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
   harrowby_sources(sources ${ARG_FOLDERS})
+  foreach(folder IN LISTS ARG_EXCEPT)
+    list(FILTER sources EXCLUDE REGEX "/src/${folder}/")
+  endforeach()
   if(NOT sources)
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE ${ARG_PUBLIC})
