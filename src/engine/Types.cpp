@@ -1,8 +1,13 @@
 #include "engine/Types.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
 #include "engine/math/MathTypes.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/reflection/Registry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Component.h"
 
@@ -18,6 +23,20 @@ void RegisterEngineTypes(Registry& types) {
 
   Asset::Register(types);
   types.Class<Template, Asset>("engine.Template");
+
+  Texture::Register(types);
+  Mesh::Register(types);
+  Shader::Register(types);
+  ShaderValues::Register(types);
+  Material::Register(types);
+  MeshRenderer::Register(types);
+  Layers::Register(types);
+  Camera::Register(types);
+
+  BoxCollider::Register(types);
+  Animation::Register(types);
+  Animator::Register(types);
+  ParticleSystem::Register(types);
 }
 
 }  // namespace engine

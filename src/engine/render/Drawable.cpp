@@ -1,20 +1,13 @@
 #include "engine/render/Drawable.h"
 
+#include "engine/scene/Roster.h"
+
 namespace engine {
-namespace {
 
-std::vector<Drawable*>& Living() {
-  // Never destroyed: scenes and assets that outlive `main` still sign off here.
-  static auto* drawables = new std::vector<Drawable*>;
-  return *drawables;
-}
-
-}  // namespace
-
-Drawable::Drawable() { Living().push_back(this); }
+Drawable::Drawable() { Roster<Drawable>::Join(this); }
 Drawable::Drawable(const Drawable&) : Drawable() {}
-Drawable::~Drawable() { std::erase(Living(), this); }
+Drawable::~Drawable() { Roster<Drawable>::Leave(this); }
 
-const std::vector<Drawable*>& Drawable::All() { return Living(); }
+const std::vector<Drawable*>& Drawable::All() { return Roster<Drawable>::All(); }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -43,6 +44,12 @@ using VertexArray = Object<Kind::VertexArray>;
 using Texture = Object<Kind::Texture>;
 using Framebuffer = Object<Kind::Framebuffer>;
 using Renderbuffer = Object<Kind::Renderbuffer>;
+
+/// Fills the buffer that is bound to `target`.
+template <class T>
+void Upload(GLenum target, const std::vector<T>& items, GLenum usage) {
+  glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
+}
 
 /// A linked shader program. Its sources are given without the version and precision lines.
 class Program {

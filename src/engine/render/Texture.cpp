@@ -1,8 +1,12 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
+#include "engine/assets/Assets.h"
+#include "engine/reflection/Registry.h"
 #include "engine/render/Gl.h"
 
 namespace engine {
@@ -15,14 +19,25 @@ struct Texture::Storage {
   int staleTo = 0;
 };
 
+void Texture::Register(Registry& types) {
+  types.Class<Texture, Asset>("engine.Texture")
+      .Field("width", &Texture::width)
+      .Field("height", &Texture::height)
+      .Field("depth", &Texture::depth);
+  Assets::AddImporter<Texture>(".png", [](const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::make_unique<Texture>(Bitmap::DecodePng(std::string(std::istreambuf_iterator<char>(in), {})));
+  });
+}
+
 Texture::Texture() = default;
 Texture::Texture(Bitmap bitmap, Filter filter) : filter(filter) { SetPixels(std::move(bitmap)); }
 Texture::~Texture() = default;
 
 void Texture::SetPixels(Bitmap bitmap) {
   pixels = std::move(bitmap);
-  size = {pixels.width, pixels.height};
-  target = false;
+  width = pixels.width;
+  height = pixels.height;
   storage.reset();
 }
 
@@ -41,10 +56,10 @@ void Texture::Patch(glm::ivec2 corner, const Bitmap& patch) {
 }
 
 void Texture::MakeTarget(glm::ivec2 newSize, bool withDepth) {
-  if (target && size == newSize && depth == withDepth) return;
+  if (IsTarget() && Size() == newSize && depth == withDepth) return;
   SetPixels({});
-  size = newSize;
-  target = true;
+  width = newSize.x;
+  height = newSize.y;
   depth = withDepth;
 }
 
@@ -52,7 +67,7 @@ Texture::Storage& Texture::Allocated() {
   if (storage) return *storage;
   storage = std::make_unique<Storage>();
   glBindTexture(GL_TEXTURE_2D, storage->texture.Name());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
   storage->staleTo = pixels.height;
 
   const GLint sharpness = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
@@ -70,32 +85,32 @@ void Texture::Bind(int unit) {
   Storage& gpu = Allocated();
   glBindTexture(GL_TEXTURE_2D, gpu.texture.Name());
   if (gpu.staleTo == 0) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gpu.staleFrom, size.x, gpu.staleTo - gpu.staleFrom, GL_RGBA,
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gpu.staleFrom, width, gpu.staleTo - gpu.staleFrom, GL_RGBA,
                   GL_UNSIGNED_BYTE, &pixels.At(0, gpu.staleFrom));
   if (filter == Filter::Mipmap) glGenerateMipmap(GL_TEXTURE_2D);
   gpu.staleFrom = gpu.staleTo = 0;
 }
 
 void Texture::BindAsTarget() {
-  if (!target) throw std::logic_error("The texture is not a render target");
+  if (!IsTarget()) throw std::logic_error("The texture is not a render target");
   Storage& gpu = Allocated();
   const bool attached = gpu.framebuffer.Exists();
   glBindFramebuffer(GL_FRAMEBUFFER, gpu.framebuffer.Name());
-  glViewport(0, 0, size.x, size.y);
+  glViewport(0, 0, width, height);
   if (attached) return;
 
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture.Name(), 0);
   if (!depth) return;
   glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth.Name());
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth.Name());
 }
 
 Bitmap Texture::ReadBack() {
-  if (!target) return pixels;
+  if (!IsTarget()) return pixels;
   BindAsTarget();
-  Bitmap bitmap(size.x, size.y);
-  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  Bitmap bitmap(width, height);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   bitmap.FlipRows();
   return bitmap;
 }

@@ -4,24 +4,28 @@
 
 #include <glm/vec2.hpp>
 
+#include "engine/assets/Asset.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
 
 /// A picture for shaders to read: pixels from memory, or a target that cameras draw into. GL is touched
-/// only by `Bind`, `BindAsTarget` and `ReadBack`.
-class Texture {
+/// only by `Bind`, `BindAsTarget` and `ReadBack`. In data: a PNG file's name, or `{width, height, depth}`
+/// for a target.
+class Texture : public Asset {
 public:
   enum class Filter { Linear, Point, Mipmap };
+
+  static void Register(Registry& types);
 
   Texture();
   /// The bitmap's top row lies at v = 0.
   explicit Texture(Bitmap pixels, Filter filter = Filter::Linear);
-  ~Texture();
+  ~Texture() override;
 
-  int Width() const { return size.x; }
-  int Height() const { return size.y; }
-  glm::ivec2 Size() const { return size; }
+  int Width() const { return width; }
+  int Height() const { return height; }
+  glm::ivec2 Size() const { return {width, height}; }
 
   const Bitmap& Pixels() const { return pixels; }
   void SetPixels(Bitmap bitmap);
@@ -30,7 +34,7 @@ public:
 
   /// Makes this a render target. A target's *bottom* row lies at v = 0.
   void MakeTarget(glm::ivec2 newSize, bool withDepth);
-  bool IsTarget() const { return target; }
+  bool IsTarget() const { return width > 0 && pixels.pixels.empty(); }
 
   void Bind(int unit);
   /// Sends all drawing here, and sets the viewport.
@@ -44,8 +48,8 @@ private:
   struct Storage;
   Storage& Allocated();
 
-  glm::ivec2 size{0};
-  bool target = false;
+  int width = 0;
+  int height = 0;
   bool depth = false;
   Bitmap pixels;
   std::unique_ptr<Storage> storage;

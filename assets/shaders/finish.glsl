@@ -1,0 +1,41 @@
+// Finishes a camera's picture: gathers what shines, spreads it into halos, and lays them over smoothed edges.
+#include "screen.inc"
+
+uniform sampler2D halos;
+uniform float _HaloStrength, _Vignette;
+
+vec3 Shine(vec2 offset) {
+  vec4 seen = texture(source, point + offset * vec2(dFdx(point.x), dFdy(point.y)));
+  return seen.rgb * seen.rgb * seen.a;
+}
+
+// Blends along an edge, never across it, by as much as the edge is sharp.
+vec3 Smoothed() {
+  ivec2 here = ivec2(gl_FragCoord.xy), last = textureSize(source, 0) - 1;
+  ivec2 low = max(here - 1, 0), high = min(here + 1, last);
+  float rising = texelFetch(source, high, 0).g - texelFetch(source, low, 0).g;
+  float falling = texelFetch(source, ivec2(high.x, low.y), 0).g - texelFetch(source, ivec2(low.x, high.y), 0).g;
+  vec2 along = vec2(falling - rising, falling + rising);
+  along *= .62 / (max(abs(along.x), abs(along.y)) + .03) / vec2(last);
+  return (texture(source, point + along).rgb + texture(source, point - along).rgb) * .5;
+}
+
+void main() {
+#if defined(GATHER)
+  pixel = vec4((Shine(vec2(-.25)) + Shine(vec2(.25)) + Shine(vec2(-.25, .25)) + Shine(vec2(.25, -.25))) * .25, 1);
+#elif defined(ACROSS)
+  pixel = Blurred(source, vec2(1, 0));
+#elif defined(DOWN)
+  pixel = Blurred(source, vec2(0, 1));
+#else
+#ifdef SMOOTH
+  vec3 picture = Smoothed();
+#else
+  vec3 picture = texture(source, point).rgb;
+#endif
+  vec3 halo = texture(halos, point).rgb * _HaloStrength;
+  vec2 edge = point * 2. - 1.;
+  picture += (1. - picture * .8) * halo / (1. + halo);
+  pixel = vec4(picture * (1. - _Vignette * dot(edge, edge) * vec3(1, 1, .7)), 1);
+#endif
+}

@@ -1,0 +1,95 @@
+#include "engine/render/Mesh.h"
+
+#include <cstddef>
+
+#include "engine/assets/Assets.h"
+#include "engine/reflection/Registry.h"
+#include "engine/render/Gl.h"
+
+namespace engine {
+namespace {
+
+Faces GroupOf(Surface surface) {
+  if (surface == Surface::Halo || surface == Surface::Shade) return Faces::Veils;
+  return surface == Surface::Water ? Faces::Water : Faces::Solid;
+}
+
+MeshData Quad() {
+  MeshData quad{.indices = {0, 1, 2, 0, 2, 3}};
+  for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
+    quad.vertices.push_back({.position = {uv.x - 0.5f, 0, uv.y - 0.5f}, .uv = uv});
+  }
+  return quad;
+}
+
+void Point(GLuint input, int size, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(input);
+  glVertexAttribPointer(input, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+}  // namespace
+
+struct Mesh::Storage {
+  gl::Buffer vertices;
+  gl::Buffer indices;
+};
+
+void Mesh::Register(Registry& types) {
+  types.Enum<Faces>("engine.Faces", {"Solid", "Water", "Veils", "All"});
+  types.Class<Mesh, Asset>("engine.Mesh");
+  Assets::AddImporter<Mesh>(".mesh", [](const std::filesystem::path& file) {
+    return std::make_unique<Mesh>(MeshData::Read(file));
+  });
+  Assets::AddText("quad", "class: engine.Mesh");
+}
+
+Mesh::Mesh() : Mesh(Quad()) {}
+Mesh::Mesh(MeshData data) : storage(std::make_unique<Storage>()) { SetData(std::move(data)); }
+Mesh::~Mesh() = default;
+
+void Mesh::SetData(MeshData newData) {
+  data = std::move(newData);
+  uploaded = false;
+
+  std::vector<std::uint32_t> grouped;
+  grouped.reserve(data.indices.size());
+  for (const Faces group : {Faces::Solid, Faces::Water, Faces::Veils}) {
+    for (auto corner = data.indices.begin(); data.indices.end() - corner >= 3; corner += 3) {
+      if (GroupOf(data.vertices.at(*corner).surface) == group)
+        grouped.insert(grouped.end(), corner, corner + 3);
+    }
+    firstTriangle[static_cast<int>(group) + 1] = static_cast<int>(grouped.size() / 3);
+  }
+  data.indices = std::move(grouped);
+
+  bounds = Bounds::Around(data.vertices.empty() ? Vec3(0) : data.vertices.front().position, Vec3(0));
+  for (const Vertex& vertex : data.vertices) bounds = bounds.Union({vertex.position, vertex.position});
+}
+
+int Mesh::TriangleCount(Faces faces) const {
+  const int group = static_cast<int>(faces);
+  return faces == Faces::All ? firstTriangle.back() : firstTriangle[group + 1] - firstTriangle[group];
+}
+
+void Mesh::Bind() {
+  glBindBuffer(GL_ARRAY_BUFFER, storage->vertices.Name());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, storage->indices.Name());
+  if (!std::exchange(uploaded, true)) {
+    gl::Upload(GL_ARRAY_BUFFER, data.vertices, GL_STATIC_DRAW);
+    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
+  }
+  Point(0, 3, GL_FLOAT, offsetof(Vertex, position));
+  Point(1, 3, GL_FLOAT, offsetof(Vertex, normal));
+  Point(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  Point(3, 4, GL_FLOAT, offsetof(Vertex, uv));
+  Point(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, surface));
+}
+
+void Mesh::Draw(Faces faces, int instances) {
+  Bind();
+  const std::size_t first = faces == Faces::All ? 0 : firstTriangle[static_cast<int>(faces)];
+  glDrawElementsInstanced(GL_TRIANGLES, TriangleCount(faces) * 3, GL_UNSIGNED_INT,
+                          reinterpret_cast<void*>(first * 3 * sizeof(std::uint32_t)), instances);
+}
+
+}  // namespace engine

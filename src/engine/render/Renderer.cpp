@@ -1,0 +1,248 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/ext/matrix_clip_space.hpp>
+#include <malloc.h>
+
+#include "engine/render/Camera.h"
+#include "engine/render/ShaderVariant.h"
+#include "engine/scene/Time.h"
+#include "platform/Platform.h"
+
+namespace engine {
+namespace {
+
+constexpr GLuint matrixInput = 5;
+constexpr int haloShrink = 4;
+constexpr double timeWrap = 7200;  // Seconds; keeps a shader's floats exact in a long sitting.
+
+/// The passes of a camera's finish.
+enum FinishPass { Gather, BlurAcross, BlurDown, Compose, ComposeAndSmooth };
+
+Renderer* current = nullptr;
+std::vector<std::pair<Handle<Texture>, Renderer::Job>> waitingJobs;
+
+glm::ivec2 ScreenSize() { return {platform::Current().screen.width, platform::Current().screen.height}; }
+
+bool IsSoftware() {
+  const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  return std::ranges::any_of(std::array{"llvmpipe", "softpipe", "Software"},
+                             [name](const char* sign) { return name.find(sign) != name.npos; });
+}
+
+void Switch(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
+
+void Clear(Color color, GLbitfield buffers = GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT) {
+  glClearColor(color.r, color.g, color.b, color.a);
+  glDepthMask(GL_TRUE);
+  glClear(buffers);
+}
+
+void SetDrawableState() {
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace
+
+struct Renderer::Storage {
+  gl::VertexArray meshInputs;
+  gl::VertexArray noInputs;
+  gl::Buffer instances;
+};
+
+Renderer::Renderer() : storage(std::make_unique<Storage>()) {
+  current = this;
+  if (!IsSoftware()) return;
+  quality = Quality::Low;
+  // A software renderer frees megabytes after every frame. Handing them back to the system, only to fault
+  // them in again, doubles the time a frame takes.
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
+  mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+Renderer::~Renderer() { current = nullptr; }
+
+Renderer* Renderer::Current() { return current; }
+
+void Renderer::Submit(Texture* target, Job job) {
+  std::erase_if(waitingJobs, [target](const auto& each) { return !each.first || each.first == target; });
+  if (current) {
+    job(*current);
+  } else if (target) {
+    waitingJobs.emplace_back(target, std::move(job));
+  }
+}
+
+void Renderer::Blit(Texture& source, Texture& target, const Material& material, int pass) {
+  Submit(&target,
+         [source = Handle(&source), &target, material = Handle(&material), pass](Renderer& renderer) {
+           if (!source || !material) return;
+           target.BindAsTarget();
+           renderer.Cover(*source, *material, pass);
+         });
+}
+
+void Renderer::DrawFrame() {
+  statistics = {};
+  for (const auto& [target, job] : std::exchange(waitingJobs, {})) {
+    if (target) job(*this);
+  }
+
+  const std::vector<Camera*> cameras = Camera::All();
+  if (std::ranges::none_of(cameras, [](const Camera* each) { return !each->target && each->clears; })) {
+    Begin(nullptr);
+    Clear({0, 0, 0, 1});
+  }
+  for (Camera* camera : cameras) Draw(*camera);
+  DrawInOrder({}, Begin(nullptr));
+}
+
+Bitmap Renderer::ReadFrame() {
+  const glm::ivec2 size = Begin(nullptr).size;
+  Bitmap frame(size.x, size.y);
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  for (glm::u8vec4& pixel : frame.pixels) pixel.a = 255;
+  frame.FlipRows();
+  return frame;
+}
+
+View Renderer::Begin(const Camera* camera) {
+  if (camera && camera->target) {
+    camera->target->BindAsTarget();
+    return {camera, camera->WorldToClip(), camera->target->Size()};
+  }
+  const glm::ivec2 size = ScreenSize();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+  return {camera, camera ? camera->WorldToClip() : glm::ortho<float>(0, size.x, 0, size.y), size};
+}
+
+void Renderer::Draw(Camera& camera) {
+  const DrawList list(camera);
+  if (camera.cached && camera.target) {
+    const std::size_t fingerprint = list.Fingerprint();
+    if (std::exchange(camera.drawnFingerprint, fingerprint) == fingerprint) return;
+  }
+  builtIns.Set("worldToClip", camera.WorldToClip());
+  builtIns.Set("viewForward", Vec4(camera.Owner().Rotation() * Forward, 0));
+  builtIns.Set("time", static_cast<float>(std::fmod(Time::Now(), timeWrap)));
+  if (camera.finish) return DrawFinished(camera, list);
+
+  const View view = Begin(&camera);
+  if (camera.clears) {
+    Clear(camera.background);
+  } else if (!list.Batches().empty()) {
+    Clear({}, GL_DEPTH_BUFFER_BIT);
+  }
+  DrawInOrder(list.Batches(), view);
+}
+
+void Renderer::DrawFinished(Camera& camera, const DrawList& list) {
+  const glm::ivec2 size = camera.PixelSize();
+  // Halos keep their size on screen however many pixels it has.
+  const glm::ivec2 haloSize = max(size / (haloShrink * std::max(1, (size.y + 480) / 960)), 1);
+  camera.picture.MakeTarget(size * (2 + static_cast<int>(quality)) / 2, true);
+  camera.halos.MakeTarget(haloSize, false);
+  camera.spare.MakeTarget(haloSize, false);
+
+  camera.picture.BindAsTarget();
+  Clear(camera.background.WithAlpha(0));
+  for (const DrawList::Batch& batch : list.Batches()) Draw(batch, true);
+
+  camera.halos.BindAsTarget();
+  Cover(camera.picture, *camera.finish, Gather);
+  camera.spare.BindAsTarget();
+  Cover(camera.halos, *camera.finish, BlurAcross);
+  camera.halos.BindAsTarget();
+  Cover(camera.spare, *camera.finish, BlurDown);
+
+  const View view = Begin(&camera);
+  builtIns.SetTexture("halos", &camera.halos);
+  Cover(camera.picture, *camera.finish, quality == Quality::Low ? ComposeAndSmooth : Compose);
+  DrawInOrder({}, view);
+}
+
+void Renderer::DrawInOrder(std::span<const DrawList::Batch> batches, View view) {
+  std::vector<Drawable*> drawables;
+  if (!view.camera || !view.camera->replacement) {
+    std::ranges::copy_if(Drawable::All(), std::back_inserter(drawables),
+                         [&](const Drawable* each) { return each->IsSeenBy(view.camera); });
+  }
+  std::ranges::stable_sort(drawables, {}, &Drawable::SortingOrder);
+
+  auto batch = batches.begin();
+  for (Drawable* drawable : drawables) {
+    while (batch != batches.end() && batch->sortingOrder <= drawable->SortingOrder()) Draw(*batch++, true);
+    SetDrawableState();
+    drawable->Draw(view);
+  }
+  while (batch != batches.end()) Draw(*batch++, true);
+  statistics.drawCalls += view.drawCalls;
+}
+
+void Renderer::Draw(Mesh& mesh, const Material& material) {
+  Draw({.mesh = &mesh,
+        .material = &material,
+        .pass = &material.passes.at(0),
+        .block = &material.values,
+        .count = 1,
+        .instances = {Vec4(Right, 0), Vec4(Up, 0), Vec4(Forward, 0)}},
+       false);
+  SetDrawableState();
+}
+
+void Renderer::Draw(const DrawList::Batch& batch, bool testDepth) {
+  const Material::Pass& pass = *batch.pass;
+  Switch(GL_DEPTH_TEST, testDepth);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(!pass.blend);
+  Switch(GL_CULL_FACE, !pass.twoSided);
+  glFrontFace(batch.mirrored ? GL_CCW : GL_CW);
+  Switch(GL_BLEND, pass.blend);
+  // Alpha holds how much a pixel shines, which a blended pass can only cover.
+  glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+
+  builtIns.Set("meshTop", std::max(batch.mesh->LocalBounds().max.y, 0.01f));
+  pass.Variant().Use({batch.block, &batch.material->values, &builtIns}, blank);
+
+  std::vector<GLuint> inputs{matrixInput, matrixInput + 1, matrixInput + 2};
+  for (const ShaderVariant::Input& input : pass.Variant().InstanceInputs()) inputs.push_back(input.location);
+  glBindVertexArray(storage->meshInputs.Name());
+  glBindBuffer(GL_ARRAY_BUFFER, storage->instances.Name());
+  gl::Upload(GL_ARRAY_BUFFER, batch.instances, GL_STREAM_DRAW);
+  for (std::size_t i = 0; i < inputs.size(); ++i) {
+    glEnableVertexAttribArray(inputs[i]);
+    glVertexAttribPointer(inputs[i], 4, GL_FLOAT, GL_FALSE,
+                          static_cast<GLsizei>(inputs.size() * sizeof(Vec4)),
+                          reinterpret_cast<void*>(i * sizeof(Vec4)));
+    glVertexAttribDivisor(inputs[i], 1);
+  }
+
+  batch.mesh->Draw(pass.faces, batch.count);
+  ++statistics.drawCalls;
+  statistics.triangles += batch.mesh->TriangleCount(pass.faces) * batch.count;
+
+  for (const GLuint input : inputs) {
+    glVertexAttribDivisor(input, 0);
+    glDisableVertexAttribArray(input);
+  }
+  glBindVertexArray(0);
+}
+
+void Renderer::Cover(Texture& source, const Material& material, int pass) {
+  SetDrawableState();
+  glDisable(GL_BLEND);
+  builtIns.SetTexture("source", &source);
+  material.passes.at(pass).Variant().Use({&material.values, &builtIns}, blank);
+  glBindVertexArray(storage->noInputs.Name());
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
+  ++statistics.drawCalls;
+}
+
+}  // namespace engine
