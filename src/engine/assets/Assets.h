@@ -50,6 +50,7 @@ public:
   static std::string Bytes(std::string_view fileName);
 
 private:
+  static Asset* FindInner(std::string_view name, const Type& type);
   static void AddImporter(std::string ending, const Type& type, Importer importer);
 };
 

@@ -93,6 +93,12 @@ public:
   /// A field, else a property, else a method; a class's own hide those of its bases.
   const Member* FindMember(std::string_view memberName) const;
   const Member* FindMember(std::string_view memberName, Member::Kind memberKind) const;
+  /// A new instance of this type, which derives from T and from Object. Throws when it is abstract.
+  template <class T>
+  std::unique_ptr<T> CreateObject() const {
+    return std::unique_ptr<T>(static_cast<T*>(NewObject()));
+  }
+  Object* NewObject() const;
   bool IsNumber() const { return static_cast<bool>(toReal); }
 
   std::string name;  ///< As registered ("Pellum.Settings"), else the C++ name.

@@ -33,7 +33,7 @@ public:
 
   /// For the life of the process; systems of one phase run in the order they were added.
   void AddSystem(Phase phase, std::function<void()> system);
-  /// Runs one frame, as long as the platform's clock has moved since the last. Nothing while paused.
+  /// Polls the platform and runs one frame, of the length that its clock gives. Nothing while paused.
   void Step();
 
   bool Paused() const { return paused; }
@@ -81,6 +81,7 @@ private:
   void DestroyDoomed();
   void DestroyNow(SceneObject& object);
   static void Retire(Component& component);
+  void Empty(SceneObject& top);
   void ChangeScene();
 
   SceneObject scene{"Scene"};
@@ -95,6 +96,7 @@ private:
   std::vector<Handle<Object>> doomed;
   std::optional<double> lastClock;
   bool paused = false;
+  bool justResumed = false;
   bool quitRequested = false;
 };
 
