@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "engine/format/NumberFormat.h"
+#include "engine/reflection/Enum.h"
 
 namespace engine {
 
@@ -25,7 +26,7 @@ std::string ToText(const T& value, std::string_view format = {}) {
   } else if constexpr (std::is_integral_v<T>) {
     return FormatNumber(std::conditional_t<std::is_signed_v<T>, std::int64_t, std::uint64_t>{value}, format);
   } else if constexpr (std::is_enum_v<T>) {
-    return ToText(static_cast<std::underlying_type_t<T>>(value), format);
+    return format.empty() ? EnumName(value) : FormatNumber(static_cast<std::int64_t>(value), format);
   } else if constexpr (requires { value.ToString(format); }) {
     return value.ToString(format);
   } else if constexpr (requires { value.ToString(); }) {

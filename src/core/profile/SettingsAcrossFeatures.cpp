@@ -1,0 +1,26 @@
+// The members of the profile that reach into other features.
+
+#include "core/profile/Settings.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+namespace Pellum {
+
+void Settings::SaveCommonData() {
+  DataStorage().Save();
+  platform::Current().preferences->Save();
+}
+
+void Settings::SpendDiamond(SecuredDouble amount) {
+  const SecuredDouble spent = amount.Round();
+  if (!(spent > 0)) return;
+  SetDiamond(Diamond() - spent);
+  SetTotalSpentDiamond(TotalSpentDiamond() + spent);
+}
+
+// Incomplete: skins, seasons, blocks and analytics are still to be connected in this file.
+bool Settings::IsHalloween() { return false; }
+
+bool Settings::ShowCandies() { return IsHalloween(); }
+
+}  // namespace Pellum

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "core/storage/SaveFile.h"
+#include "core/storage/SaveMapping.h"
+#include "core/storage/formats/Serializers.h"
+
+/// One object that is read from its file when the storage is made, and written whole when asked.
+/// Without a readable file it starts empty.
+template <class T>
+class DataStorage {
+public:
+  DataStorage(std::filesystem::path path, std::unique_ptr<ISerializer> serializer)
+      : serializer(std::move(serializer)), file(std::move(path)) {
+    Load();
+  }
+  virtual ~DataStorage() = default;
+
+  const std::filesystem::path& Path() const { return file.Location(); }
+  static std::filesystem::path BackupPath(const std::filesystem::path& path) {
+    return SaveFile::BackupPath(path);
+  }
+  T& Data() { return data; }
+  const T& Data() const { return data; }
+
+  /// A failure is logged and thrown on.
+  virtual void Save() { Write(file); }
+  void Save(const std::filesystem::path& path) {
+    SaveFile copy(path);
+    Write(path == Path() ? file : copy);
+  }
+  void Save(const T* replacement) {
+    if (!replacement) throw std::invalid_argument("Cannot save NULL to " + Path().string());
+    data = *replacement;
+    Save();
+  }
+
+  virtual void Clear() {}
+
+private:
+  void Load() {
+    file.Load(engine::TypeOf<T>().name, [this](std::string_view bytes) {
+      T loaded;
+      FromSaveNode(serializer->Deserialize(bytes), loaded);
+      data = std::move(loaded);
+    });
+  }
+
+  void Write(SaveFile& target) const {
+    target.Save([this] { return serializer->Serialize(ToSaveNode(data)); });
+  }
+
+  T data;
+  std::unique_ptr<ISerializer> serializer;
+  SaveFile file;
+};
+
+/// A file of values by name. Changes stay in memory until it is saved.
+template <class V>
+class DictionaryDataStorage : public DataStorage<std::map<std::string, V, std::less<>>> {
+public:
+  using DataStorage<std::map<std::string, V, std::less<>>>::DataStorage;
+
+  /// A default value when the key is absent.
+  V operator[](std::string_view key) const { return ContainsKey(key) ? this->Data().find(key)->second : V(); }
+  void Set(std::string_view key, V value) {
+    this->Data().insert_or_assign(std::string(key), std::move(value));
+  }
+  bool ContainsKey(std::string_view key) const { return this->Data().contains(key); }
+  void Remove(std::string_view key) { this->Data().erase(std::string(key)); }
+  void Clear() override { this->Data().clear(); }
+
+  auto begin() const { return this->Data().begin(); }
+  auto end() const { return this->Data().end(); }
+};
+
+/// A storage that is always written by one kind of serialiser.
+template <class Storage, class Serializer>
+class StorageIn : public Storage {
+public:
+  explicit StorageIn(std::filesystem::path path) : Storage(std::move(path), std::make_unique<Serializer>()) {}
+};
+
+template <class V>
+using BinaryDictionaryDataStorage = StorageIn<DictionaryDataStorage<V>, BinarySerializer>;

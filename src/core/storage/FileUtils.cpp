@@ -1,0 +1,44 @@
+#include "core/storage/FileUtils.h"
+
+#include <array>
+#include <istream>
+#include <ostream>
+
+#include "core/device/PluginClass.h"
+#include "engine/render/Texture.h"
+#include "platform/FileSystem.h"
+#include "platform/Platform.h"
+
+namespace {
+
+constexpr PluginClass Folders{"com.fennick.pellum.utils.FileUtils"};
+
+}  // namespace
+
+const FileUtils::Path& FileUtils::GetDocumentDirectory() {
+  static const Path directory = Folders.Call<std::string>("getDocumentDirectory");
+  return directory;
+}
+
+const FileUtils::Path& FileUtils::GetTemporaryDirectory() {
+  static const Path directory = Folders.Call<std::string>("getTemporaryDirectory");
+  return directory;
+}
+
+std::string FileUtils::GetTextureBytes(const engine::Texture& texture) {
+  return texture.Pixels().EncodePng();
+}
+
+void FileUtils::TextureToFile(const engine::Texture& texture, const Path& path) {
+  platform::Current().files->Replace(path, GetTextureBytes(texture));
+}
+
+std::unique_ptr<engine::Texture> FileUtils::FileToTexture(const Path& path) {
+  const auto bytes = platform::Current().files->Read(path);
+  return bytes ? std::make_unique<engine::Texture>(engine::Bitmap::DecodePng(*bytes)) : nullptr;
+}
+
+void FileUtils::CopyStream(std::istream& src, std::ostream& dst) {
+  std::array<char, 32768> chunk;
+  while (src.read(chunk.data(), chunk.size()).gcount() > 0) dst.write(chunk.data(), src.gcount());
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+/// The base of every save record. A record is a plain struct whose registered fields are what is saved:
+///
+///     types.Class<Data, AbstractPersistentData>("BlockData.Data").Field("lit", &Data::lit);
+///
+/// A field may be a bool, a number (plain or secured), an enum, a string, a registered struct or a vector of
+/// those.
+struct AbstractPersistentData {
+  virtual ~AbstractPersistentData() = default;
+};
+
+/// Something that keeps one record in a save file.
+class IDataPersistent {
+public:
+  virtual ~IDataPersistent() = default;
+
+  virtual std::string Key() const = 0;
+  virtual std::shared_ptr<AbstractPersistentData> GetPersistentData() = 0;
+  /// Takes a loaded record, which may be of any kind, as its state.
+  virtual void BindPersistentData(const AbstractPersistentData& data) = 0;
+};

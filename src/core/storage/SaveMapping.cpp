@@ -1,0 +1,201 @@
+#include "core/storage/SaveMapping.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <utility>
+
+#include "core/numbers/SecuredDouble.h"
+#include "core/numbers/SecuredFloat.h"
+#include "core/numbers/SecuredLong.h"
+#include "core/storage/IDataPersistent.h"
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/reflection/Registry.h"
+
+namespace {
+
+using engine::Type;
+using engine::TypeOf;
+
+template <class T>
+bool Is(const Type& type) {
+  return type.id == typeid(T);
+}
+
+/// Calls `use` with the instance if it is a secured number.
+bool IfSecured(const Type& type, void* instance, auto use) {
+  const auto tryAs = [&]<class T>(T* number) { return Is<T>(type) && (use(*number), true); };
+  return tryAs(static_cast<SecuredDouble*>(instance)) || tryAs(static_cast<SecuredFloat*>(instance)) ||
+         tryAs(static_cast<SecuredInt*>(instance)) || tryAs(static_cast<SecuredLong*>(instance));
+}
+
+/// Whether an entry of a save may be an instance of this class.
+bool MayBeEntry(const Type& type) {
+  if (!type.registered || Is<AbstractPersistentData>(type)) return false;
+  return type.DerivesFrom(TypeOf<AbstractPersistentData>()) ||
+         type.DerivesFrom(TypeOf<ISecuredConverible>()) || Is<engine::Color>(type) ||
+         Is<engine::Vec2>(type) || Is<engine::Vec3>(type);
+}
+
+const Type* FindExactly(std::string_view name) {
+  const Type* type = engine::Registry::Instance().Find(name);
+  return type && type->name == name ? type : nullptr;
+}
+
+/// In a file a nested class follows its outer one after a plus sign.
+std::string NameInFile(const Type& type) {
+  switch (type.kind) {
+    case Type::Kind::Bool: return "System.Boolean";
+    case Type::Kind::Integer: return Is<int>(type) ? "System.Int32" : "System.Int64";
+    case Type::Kind::Real: return Is<float>(type) ? "System.Single" : "System.Double";
+    case Type::Kind::String: return "System.String";
+    default: break;
+  }
+  if (!type.registered) throw SaveFormatError(type.name + " is not registered");
+  std::string name = type.name;
+  for (auto dot = name.find('.'); dot != name.npos; dot = name.find('.', dot + 1)) {
+    if (FindExactly(type.name.substr(0, dot))) name[dot] = '+';
+  }
+  return name;
+}
+
+const Type* TypeNamedInFile(std::string name) {
+  std::ranges::replace(name, '+', '.');
+  return FindExactly(name);
+}
+
+void ForEachField(const Type& type, void* instance, auto use) {
+  for (const engine::Member* member : type.Members()) {
+    if (member->kind != engine::Member::Kind::Field || member->isStatic) continue;
+    use(*member, member->address(member->getter, type.Upcast(instance, *member->owner)));
+  }
+}
+
+template <Secured T>
+std::vector<SaveNode::Member> StoredPair(const T& number) {
+  using Plain = typename T::Plain;
+  auto key = number.StoredKey();
+  auto masked = number.StoredMasked();
+  // Text cannot carry the bits of a NaN. Flipping one exponent bit of both leaves the number as it is.
+  if (!std::isfinite(std::bit_cast<Plain>(masked))) {
+    constexpr auto TopExponentBit = typename T::Bits{1} << (8 * sizeof(Plain) - 2);
+    key ^= static_cast<typename T::Key>(TopExponentBit);
+    masked ^= TopExponentBit;
+  }
+  return {{"key", {key}}, {"masked", {std::bit_cast<Plain>(masked)}}};
+}
+
+/// JSON does not keep the width of a number, so any width that holds it will do.
+template <class Number>
+Number NumberIn(const SaveNode& node) {
+  if constexpr (std::is_floating_point_v<Number>) {
+    if (const auto* single = node.If<float>()) return *single;
+    if (const auto* real = node.If<double>()) return static_cast<Number>(*real);
+    return static_cast<Number>(NumberIn<std::int64_t>(node));
+  } else {
+    const std::int64_t number = node.If<int>() ? node.As<int>() : node.As<std::int64_t>();
+    if (!std::in_range<Number>(number)) throw SaveFormatError("A number is out of range");
+    return static_cast<Number>(number);
+  }
+}
+
+SaveNode Write(const Type& type, void* instance) {
+  switch (type.kind) {
+    case Type::Kind::Bool: return {*static_cast<bool*>(instance)};
+    case Type::Kind::Integer:
+      return Is<int>(type) ? SaveNode{*static_cast<int*>(instance)} : SaveNode{type.toInteger(instance)};
+    case Type::Kind::Real:
+      return Is<float>(type) ? SaveNode{*static_cast<float*>(instance)} : SaveNode{type.toReal(instance)};
+    case Type::Kind::String: return {*static_cast<std::string*>(instance)};
+    case Type::Kind::Enum:
+      return {SaveNode::Enum{NameInFile(type), static_cast<int>(type.toInteger(instance))}};
+    case Type::Kind::List: {
+      SaveNode::List list{NameInFile(*type.element)};
+      for (std::size_t i = 0; i < type.size(instance); ++i)
+        list.items.push_back(Write(*type.element, type.at(instance, i)));
+      return {std::move(list)};
+    }
+    case Type::Kind::Class: {
+      SaveNode::Object object{NameInFile(type)};
+      IfSecured(type, instance, [&](const auto& number) { object.members = StoredPair(number); });
+      ForEachField(type, instance, [&](const engine::Member& field, void* value) {
+        object.members.push_back({field.name, Write(*field.type, value)});
+      });
+      return {std::move(object)};
+    }
+    default: throw SaveFormatError(type.name + " cannot be saved");
+  }
+}
+
+void Read(const SaveNode& node, const Type& type, void* instance);
+
+void ReadClass(const SaveNode::Object& object, const Type& type, void* instance) {
+  if (TypeNamedInFile(object.type) != &type) throw SaveFormatError(object.type + " is not a " + type.name);
+  IfSecured(type, instance, [&]<class T>(T& number) {
+    number = T(NumberIn<typename T::Key>(object.At("key")),
+               std::bit_cast<typename T::Bits>(NumberIn<typename T::Plain>(object.At("masked"))));
+  });
+  ForEachField(type, instance, [&](const engine::Member& field, void* value) {
+    const auto saved = std::ranges::find(object.members, field.name, &SaveNode::Member::name);
+    if (saved != object.members.end()) Read(saved->node, *field.type, value);
+  });
+}
+
+void Read(const SaveNode& node, const Type& type, void* instance) {
+  if (node.If<std::monostate>()) return;
+  switch (type.kind) {
+    case Type::Kind::Bool: *static_cast<bool*>(instance) = node.As<bool>(); return;
+    case Type::Kind::Integer:
+      return type.fromInteger(instance, Is<int>(type) ? NumberIn<int>(node) : NumberIn<std::int64_t>(node));
+    case Type::Kind::Real: return type.fromReal(instance, NumberIn<double>(node));
+    case Type::Kind::String: *static_cast<std::string*>(instance) = node.As<std::string>(); return;
+    case Type::Kind::Enum: {
+      const auto* enumerator = node.If<SaveNode::Enum>();
+      return type.fromInteger(instance, enumerator ? enumerator->value : NumberIn<int>(node));
+    }
+    case Type::Kind::List: {
+      const auto& items = node.As<SaveNode::List>().items;
+      type.resize(instance, items.size());
+      for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], *type.element, type.at(instance, i));
+      return;
+    }
+    case Type::Kind::Class: return ReadClass(node.As<SaveNode::Object>(), type, instance);
+    default: throw SaveFormatError(type.name + " cannot be loaded");
+  }
+}
+
+/// The value of one entry.
+struct EntryReader {
+  engine::Value operator()(std::monostate) const { return {}; }
+  engine::Value operator()(const auto& plain) const { return plain; }
+  engine::Value operator()(const SaveNode::Enum& enumerator) const { return enumerator.value; }
+  engine::Value operator()(const SaveNode::List&) const { throw SaveFormatError("An entry is a list"); }
+  engine::Value operator()(const SaveNode::Dictionary&) const {
+    throw SaveFormatError("An entry is a dictionary");
+  }
+
+  engine::Value operator()(const SaveNode::Object& object) const {
+    const Type* type = TypeNamedInFile(object.type);
+    if (!type || !type->create || !MayBeEntry(*type))
+      throw SaveFormatError(object.type + " does not belong in a save");
+    engine::Value value = engine::Value::Create(*type);
+    ReadClass(object, *type, value.Cast(*type));
+    return value;
+  }
+};
+
+}  // namespace
+
+SaveNode ToSaveNode(const engine::Value& value) {
+  const Type* type = value.GetType();
+  if (!type) return {};
+  if (type->kind == Type::Kind::List || (type->kind == Type::Kind::Class && !MayBeEntry(*type))) {
+    throw SaveFormatError(type->name + " is not a registered save record");
+  }
+  return Write(*type, value.Cast(*type));
+}
+
+void FromSaveNode(const SaveNode& node, engine::Value& value) {
+  value = std::visit(EntryReader(), node.value);
+}

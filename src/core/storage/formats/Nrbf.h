@@ -1,0 +1,57 @@
+#pragma once
+
+#include <bit>
+#include <cstdint>
+#include <string_view>
+
+/// The vocabulary of MS-NRBF, as far as saves use it.
+namespace nrbf {
+
+static_assert(std::endian::native == std::endian::little,
+              "Numbers are copied to and from the file as they are");
+
+enum class Record : std::uint8_t {
+  StreamHeader = 0,
+  ClassWithId = 1,
+  SystemClassWithMembersAndTypes = 4,
+  ClassWithMembersAndTypes = 5,
+  BinaryObjectString = 6,
+  BinaryArray = 7,
+  MemberPrimitiveTyped = 8,
+  MemberReference = 9,
+  ObjectNull = 10,
+  MessageEnd = 11,
+  BinaryLibrary = 12,
+  ObjectNullMultiple256 = 13,
+  ObjectNullMultiple = 14,
+  ArraySinglePrimitive = 15,
+  ArraySingleObject = 16,
+  ArraySingleString = 17,
+};
+
+enum class BinaryType : std::uint8_t {
+  Primitive,
+  String,
+  Object,
+  SystemClass,
+  Class,
+  ObjectArray,
+  StringArray,
+  PrimitiveArray,
+};
+
+enum class Primitive : std::uint8_t { None = 0, Boolean = 1, Double = 6, Int32 = 8, Int64 = 9, Single = 11 };
+
+/// The shape of a `BinaryArray` with one dimension that starts at 0.
+constexpr std::uint8_t SingleArray = 0;
+
+/// The assembly that the game's own types are said to live in.
+constexpr std::string_view GameLibrary = "Harrowby";
+
+constexpr std::string_view DictionaryType = "System.Collections.Generic.Dictionary`2";
+constexpr std::string_view PairType = "System.Collections.Generic.KeyValuePair`2";
+constexpr std::string_view ListType = "System.Collections.Generic.List`1";
+constexpr std::string_view ComparerType = "System.Collections.Generic.GenericEqualityComparer`1";
+constexpr std::string_view EnumMember = "value__";
+
+}  // namespace nrbf
