@@ -10,6 +10,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Widgets.h"
 
 namespace engine {
 
@@ -37,6 +38,8 @@ void RegisterEngineTypes(Registry& types) {
   Animation::Register(types);
   Animator::Register(types);
   ParticleSystem::Register(types);
+
+  RegisterWidgetTypes(types);
 }
 
 }  // namespace engine

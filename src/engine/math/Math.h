@@ -32,6 +32,7 @@ struct Rect {
 
   Vec2 Size() const { return max - min; }
   Vec2 Center() const { return (min + max) * 0.5f; }
+  Vec2 UpperLeft() const { return {min.x, max.y}; }
   bool Contains(Vec2 p) const { return p.x >= min.x && p.x < max.x && p.y >= min.y && p.y < max.y; }
   bool operator==(const Rect&) const = default;
 };

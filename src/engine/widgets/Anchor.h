@@ -14,6 +14,7 @@ struct Anchor {
 
   bool Stretches(int axis) const { return min[axis] != max[axis]; }
   Vec2 Middle() const { return (min + max) * 0.5f; }
+  bool operator==(const Anchor&) const = default;
 
   Vec2 min{0.5f};
   Vec2 max{0.5f};

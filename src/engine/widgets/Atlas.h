@@ -21,6 +21,9 @@ public:
   };
 
   static Atlas& Instance();
+  /// How much finer than the screen to rasterise something of this many pixels. Small things are drawn at
+  /// double size, and so stay crisp between pixels and while they are scaled.
+  static float Oversampling(float pixels) { return pixels <= 128 ? 2 : 1.2f; }
 
   Entry Glyph(Font font, char32_t character, int pixels, int outline);
   /// `scale` is in pixels for each unit of the sprite.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Drawable.h"
@@ -34,9 +34,6 @@ public:
   /// Refits the canvases when the screen has changed size.
   static void FollowScreen();
 
-  Canvas();
-  ~Canvas() override;
-
   /// Whether this is the outermost canvas of the screen.
   bool CoversScreen() const;
   /// From the world to screen pixels; none while it cannot be seen.
@@ -50,13 +47,17 @@ public:
   void SetSortingOrder(int value) { order = value; }
   int SortingOrder() const override { return order; }
   bool IsSeenBy(const Camera* camera) const override { return !camera && IsActiveAndEnabled(); }
-  void Draw(View& view) override;
+  void Draw(View& view) override { Render(view, false); }
 
 protected:
   virtual bool IsInWorld() const { return false; }
   virtual float Density() const { return ScreenScale(); }
+  void Render(View& view, bool depthTest);
 
 private:
+  void OnEnable() override;
+  void OnDisable() override;
+
   int order = 0;
 };
 
@@ -67,7 +68,7 @@ public:
 
   std::optional<Mat4> WorldToScreen() const override;
   bool IsSeenBy(const Camera* camera) const override;
-  void Draw(View& view) override;
+  void Draw(View& view) override { Render(view, occluded); }
 
 private:
   bool IsInWorld() const override { return true; }

@@ -38,8 +38,8 @@ private:
   std::string text;
   bool multiline = false;
   int characterLimit = 0;  ///< 0 is none.
-  Handle<Text> label;      ///< Fills a clipping parent, within which it slides to keep the caret in view.
-  Handle<Frame> caret;     ///< A child of the label.
+  Handle<Text> label;      ///< Fills a clipping parent, and slides to keep the caret in view.
+  Handle<Frame> caret;     ///< A child of the label, anchored top-left.
   Handle<SceneObject> placeholder;
   std::size_t cursor = 0;  ///< In characters.
 };

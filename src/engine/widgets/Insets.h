@@ -4,8 +4,12 @@
 
 namespace engine {
 
+class Registry;
+
 /// Distances in from a rectangle's sides. In data: one number, [across, down] or [left, top, right, bottom].
 struct Insets {
+  static void Register(Registry& types);
+
   float left = 0;
   float top = 0;
   float right = 0;

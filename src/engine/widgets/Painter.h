@@ -19,7 +19,7 @@ using Mat3 = glm::mat3;
 inline Vec2 Apply(const Mat3& transform, Vec2 point) { return transform * Vec3(point, 1); }
 /// What a transform does to the plane z = 0, seen along z.
 Mat3 Flatten(const Mat4& transform);
-Rect Bounds(const Mat3& transform, const Rect& rect);
+Rect BoundsOf(const Mat3& transform, const Rect& rect);
 Rect Intersection(const Rect& a, const Rect& b);
 inline bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 

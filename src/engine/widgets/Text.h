@@ -10,8 +10,7 @@ namespace engine {
 
 class Sprite;
 
-/// Shows words, with the markup of RichText. In data, `style: title` takes the fields of that entry of
-/// styles/text first.
+/// Shows words, with the markup of RichText.
 class Text : public Graphic {
 public:
   static void Register(Registry& types);
