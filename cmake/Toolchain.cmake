@@ -33,10 +33,11 @@ function(harrowby_sources result)
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# A static library of the given FOLDERS, EXCEPT the given subfolders.
+# A static library of the given FOLDERS, EXCEPT the given subfolders and any main.cpp.
 function(harrowby_library name)
   cmake_parse_arguments(ARG "" "" "FOLDERS;EXCEPT;PUBLIC;PRIVATE" ${ARGN})
   harrowby_sources(sources ${ARG_FOLDERS})
+  list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   foreach(folder IN LISTS ARG_EXCEPT)
     list(FILTER sources EXCLUDE REGEX "/src/${folder}/")
   endforeach()

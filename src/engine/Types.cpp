@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/assets/Template.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/math/MathTypes.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,9 @@ void RegisterEngineTypes(Registry& types) {
 
   Asset::Register(types);
   types.Class<Template, Asset>("engine.Template");
+
+  AudioClip::Register(types);
+  AudioSource::Register(types);
 
   Texture::Register(types);
   Mesh::Register(types);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Types.h"
+#include "app/AssetFolders.h"
+#include "app/Types.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 
@@ -12,7 +13,9 @@ EngineTest::EngineTest()
         log.emplace_back(line);
         if (level == platform::log::Level::Uncaught) uncaught.emplace_back(line);
       }) {
-  engine::RegisterEngineTypes(types);
+  app::RegisterTypes();
+  app::AddAssetFolders();
+  engine::Assets::AddFolder(app::SourceFolder() / "tests/assets");
 }
 
 EngineTest::~EngineTest() {

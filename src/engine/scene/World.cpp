@@ -42,7 +42,12 @@ void World::Step() {
   RunSystems(Phase::Draw);
   scheduler::ResumeEndOfFrame();
   DestroyDoomed();
-  Guarded([this] { ChangeScene(); });
+  try {
+    ChangeScene();
+  } catch (const std::exception& error) {
+    ReportUncaught(error);
+    loadFailure = error.what();
+  }
 }
 
 void World::AdvanceTime() {

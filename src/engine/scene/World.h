@@ -51,6 +51,8 @@ public:
   std::shared_ptr<SceneLoad> LoadSceneAsync(std::string name);
   const std::string& SceneName() const { return sceneName; }
   Event<const std::string&> OnSceneLoaded;
+  /// Set once a scene could not be loaded, to the reason.
+  const std::optional<std::string>& LoadFailure() const { return loadFailure; }
 
   /// The objects at the top: the scene's, then the kept ones.
   std::vector<SceneObject*> Roots() const;
@@ -88,6 +90,7 @@ private:
   SceneObject kept{"Kept"};
   std::string sceneName;
   std::shared_ptr<SceneLoad> load;
+  std::optional<std::string> loadFailure;
   std::int64_t loadFrame = 0;  ///< The first frame at whose end `load` may begin.
 
   std::map<Phase, std::vector<std::function<void()>>> systems;

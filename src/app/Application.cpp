@@ -1,0 +1,44 @@
+#include "app/Application.h"
+
+#include <stdexcept>
+
+#include "app/AssetFolders.h"
+#include "app/Types.h"
+#include "engine/assets/Assets.h"
+#include "engine/scene/World.h"
+#include "platform/AudioDevice.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+namespace app {
+
+using engine::World;
+
+Application::Application(const Start& start) {
+  RegisterTypes();
+  AddAssetFolders();
+  if (!start.extraAssets.empty()) engine::Assets::AddFolder(start.extraAssets);
+  World::Instance().LoadScene(start.scene);
+}
+
+Application::~Application() {
+  SetPaused(true);
+  World::Instance().Clear();
+  platform::Current().preferences->Save();
+}
+
+void Application::Step() {
+  World::Instance().Step();
+  if (const auto& failure = World::Instance().LoadFailure()) throw std::runtime_error(*failure);
+}
+
+void Application::SetPaused(bool paused) {
+  if (paused == World::Instance().Paused()) return;
+  platform::Current().audio->SetPaused(paused);
+  World::Instance().SetPaused(paused);
+  if (paused) platform::Current().preferences->Save();
+}
+
+bool Application::Finished() const { return World::Instance().QuitRequested(); }
+
+}  // namespace app

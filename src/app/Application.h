@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace app {
+
+/// Where a run begins. Tests begin elsewhere than the game does.
+struct Start {
+  std::string scene = "Launch";
+  std::filesystem::path extraAssets;
+};
+
+/// The game, running on the current platform. Whoever owns it supplies the frames.
+class Application {
+public:
+  /// The scene opens at the end of the first frame.
+  explicit Application(const Start& start = {});
+  /// Closes the game: pauses it, which saves, and destroys every object.
+  ~Application();
+  Application(const Application&) = delete;
+  Application& operator=(const Application&) = delete;
+
+  /// One frame; nothing while paused. Throws when a scene cannot be loaded, as the game cannot go on.
+  void Step();
+  void SetPaused(bool paused);
+  /// Whether the game itself has asked to be closed.
+  bool Finished() const;
+};
+
+}  // namespace app

@@ -1,0 +1,54 @@
+#include "app/FrameLoop.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <thread>
+#include <utility>
+
+#include "app/Application.h"
+#include "engine/assets/Node.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Input.h"
+#include "engine/scene/World.h"
+#include "platform/Platform.h"
+#include "platform/Window.h"
+
+namespace app {
+
+void RunFrames(Application& game, platform::Window& window, engine::Renderer& renderer) {
+  using namespace std::chrono_literals;
+  using Clock = std::chrono::steady_clock;
+  // A shade under a sixtieth, so that a 60 Hz display sets the pace when it can.
+  constexpr Clock::duration ShortestFrame = 16'500us;
+  constexpr Clock::duration Nap = 100ms;
+
+  // The world would log a missing shader and carry on, and the player would stare at a black window.
+  std::exception_ptr drawFailure;
+  engine::World::Instance().AddSystem(engine::World::Phase::Draw, [&] {
+    try {
+      renderer.DrawFrame();
+    } catch (const engine::AssetError&) {
+      drawFailure = std::current_exception();
+    }
+  });
+
+  auto due = Clock::now();
+  while (!game.Finished()) {
+    auto [input, closed] = window.Poll(platform::Current().screen);
+    if (closed) return;
+    for (platform::InputEvent& event : input) engine::Input::Push(std::move(event));
+
+    const bool minimised = window.Minimised();
+    game.SetPaused(minimised);
+    if (!minimised) {
+      game.Step();
+      if (drawFailure) std::rethrow_exception(drawFailure);
+      window.Present();
+    }
+    due = std::max(due + (minimised ? Nap : ShortestFrame), Clock::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+}  // namespace app

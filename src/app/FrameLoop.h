@@ -1,0 +1,18 @@
+#pragma once
+
+namespace engine {
+class Renderer;
+}
+namespace platform {
+class Window;
+}
+
+namespace app {
+
+class Application;
+
+/// Runs the game in a window, at up to 60 frames a second, until the player or the game ends it. The game is
+/// paused while the window is minimised. Once a process; throws when a frame cannot be drawn.
+void RunFrames(Application& game, platform::Window& window, engine::Renderer& renderer);
+
+}  // namespace app

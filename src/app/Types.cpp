@@ -1,0 +1,14 @@
+#include "app/Types.h"
+
+#include "engine/Types.h"
+#include "engine/reflection/Registry.h"
+
+namespace app {
+
+void RegisterTypes() {
+  engine::Registry& types = engine::Registry::Instance();
+  if (!types.All().empty()) return;
+  engine::RegisterEngineTypes(types);
+}
+
+}  // namespace app
