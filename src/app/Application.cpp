@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/World.h"
 #include "platform/AudioDevice.h"
+#include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -34,6 +35,7 @@ void Application::Step() {
 
 void Application::SetPaused(bool paused) {
   if (paused == World::Instance().Paused()) return;
+  platform::log::Info(paused ? "Paused" : "Resumed");
   platform::Current().audio->SetPaused(paused);
   World::Instance().SetPaused(paused);
   if (paused) platform::Current().preferences->Save();

@@ -2,7 +2,7 @@
 
 #include <future>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "platform/Headless.h"
 #include "support/LoopbackServer.h"
@@ -66,6 +66,13 @@ TEST_F(HttpTest, RequestsThatCannotOrMustNotBeMadeFail) {
     EXPECT_EQ(response.status, 0) << request.url;
     EXPECT_NE(response.error, "") << request.url;
   }
+}
+
+TEST_F(HttpTest, AServerThatNobodyVouchesForIsToldNothing) {
+  const LoopbackServer server([](const HttpRequest&) { return HttpResponse{200}; },
+                              LoopbackServer::Scheme::SelfSignedHttps);
+  EXPECT_THAT(Fetch({.url = server.Url()}).error, testing::HasSubstr("certificate"));
+  EXPECT_TRUE(server.Requests().empty());
 }
 
 TEST_F(HttpTest, ASilentServerTimesOut) {

@@ -15,10 +15,12 @@ public:
   /// Runs on the server's thread. The request's `url` is its path and query.
   using Handler = std::function<platform::HttpResponse(const platform::HttpRequest&)>;
 
-  explicit LoopbackServer(Handler handler);
+  enum class Scheme { Http, SelfSignedHttps };
+
+  explicit LoopbackServer(Handler handler, Scheme scheme = Scheme::Http);
   ~LoopbackServer();
 
-  /// "http://127.0.0.1:port" followed by `path`.
+  /// Its origin, followed by `path`.
   std::string Url(const std::string& path = "") const;
   std::vector<platform::HttpRequest> Requests() const;
 

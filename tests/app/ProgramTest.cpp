@@ -1,0 +1,46 @@
+#include <algorithm>
+#include <string>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
+#include "support/Shell.h"
+
+namespace {
+
+TEST(Program, WhatKeepsItFromStartingIsSaidInOneLineAndNothingIsOverwritten) {
+  const platform::TemporaryFolder home;
+  const auto preferences = home.Path() / "harrowby/preferences.json";
+  platform::DiskFileSystem disk;
+  disk.CreateFolders(preferences.parent_path());
+  disk.Write(preferences, R"({"spins":3})");
+  disk.Write(home.Path() / "broken.json", "{");
+  const platform::FolderLock otherCopy(home.Path() / "busy");
+  // The GL driver never frees all that it takes.
+  const std::string environment = fmt::format(
+      "export HOME={0} XDG_DATA_HOME={0} XDG_STATE_HOME={0} XDG_CONFIG_HOME={0} SDL_AUDIODRIVER=dummy "
+      "ASAN_OPTIONS=detect_leaks=0; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR; ",
+      home.Path().string());
+
+  for (const auto& [command, complaint] : {
+           std::pair{"harrowby --colour", "--colour"},
+           {"harrowby --size 540", "--size"},
+           {"harrowby --config ~/broken.json", "broken.json:1"},
+           {"harrowby --config ~/absent.json", "absent.json"},
+           {"harrowby", "no display"},
+           {"MESA_GLES_VERSION_OVERRIDE=2.0 xvfb-run -a harrowby", "OpenGL ES"},
+           {"xvfb-run -a harrowby --data-dir ~/broken.json/data", "broken.json/data"},
+           {"xvfb-run -a harrowby --data-dir ~/busy", "Another copy"},
+           {"xvfb-run -a harrowby --scene Atlantis", "Atlantis"},
+       }) {
+    const auto [exitCode, output] = support::Shell(environment + command);
+    EXPECT_GT(exitCode, 0) << command;
+    EXPECT_THAT(output, testing::HasSubstr(complaint)) << command;
+    EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    EXPECT_EQ(disk.Read(preferences), R"({"spins":3})") << command;
+  }
+}
+
+}  // namespace
