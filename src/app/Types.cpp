@@ -2,6 +2,7 @@
 
 #include "engine/Types.h"
 #include "engine/reflection/Registry.h"
+#include "ui/Types.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void RegisterTypes() {
   engine::Registry& types = engine::Registry::Instance();
   if (!types.All().empty()) return;
   engine::RegisterEngineTypes(types);
+  RegisterUiTypes(types);
 }
 
 }  // namespace app
