@@ -1,7 +1,9 @@
 #include "app/Types.h"
 
+#include "analytics/Types.h"
 #include "engine/Types.h"
 #include "engine/reflection/Registry.h"
+#include "publisher_sdk/Types.h"
 #include "ui/Types.h"
 
 namespace app {
@@ -11,6 +13,8 @@ void RegisterTypes() {
   if (!types.All().empty()) return;
   engine::RegisterEngineTypes(types);
   RegisterUiTypes(types);
+  RegisterPublisherSdkTypes(types);
+  RegisterAnalyticsTypes(types);
 }
 
 }  // namespace app
