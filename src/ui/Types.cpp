@@ -34,9 +34,6 @@ void RegisterUiTypes(engine::Registry& types) {
   FlexibleGridLayoutGroup::Register(types);
   LanguageChangeObject::Register(types);
   RPBlockSetter::Register(types);
-  Switcher::Register(types);
-  ValueSetter::Register(types);
   ScrollbarFader::Register(types);
   SuperImage::Register(types);
-  TimeFormatter::Register(types);
 }
