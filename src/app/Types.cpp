@@ -1,9 +1,11 @@
 #include "app/Types.h"
 
 #include "analytics/Types.h"
+#include "core/Types.h"
 #include "engine/Types.h"
 #include "engine/reflection/Registry.h"
 #include "publisher_sdk/Types.h"
+#include "standins/Types.h"
 #include "ui/Types.h"
 
 namespace app {
@@ -12,6 +14,8 @@ void RegisterTypes() {
   engine::Registry& types = engine::Registry::Instance();
   if (!types.All().empty()) return;
   engine::RegisterEngineTypes(types);
+  standins::RegisterStandinTypes(types);
+  RegisterCoreTypes(types);
   RegisterUiTypes(types);
   RegisterPublisherSdkTypes(types);
   RegisterAnalyticsTypes(types);

@@ -1,5 +1,6 @@
 // The members of the profile that reach into other features.
 
+#include "analytics/hub/Analytics.h"
 #include "core/profile/Settings.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -16,9 +17,10 @@ void Settings::SpendDiamond(SecuredDouble amount) {
   if (!(spent > 0)) return;
   SetDiamond(Diamond() - spent);
   SetTotalSpentDiamond(TotalSpentDiamond() + spent);
+  Analytics::OnDiamondSpent(TotalSpentDiamond());
 }
 
-// Incomplete: skins, seasons, blocks and analytics are still to be connected in this file.
+// Incomplete: skins, seasons and blocks are still to be connected in this file.
 bool Settings::IsHalloween() { return false; }
 
 bool Settings::ShowCandies() { return IsHalloween(); }

@@ -6,6 +6,7 @@
 
 #include "core/device/PluginClass.h"
 #include "engine/render/Texture.h"
+#include "engine/widgets/Sprite.h"
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 
@@ -31,6 +32,14 @@ std::string FileUtils::GetTextureBytes(const engine::Texture& texture) {
 
 void FileUtils::TextureToFile(const engine::Texture& texture, const Path& path) {
   platform::Current().files->Replace(path, GetTextureBytes(texture));
+}
+
+std::string FileUtils::GetSpriteBytes(const engine::Sprite& sprite) {
+  return sprite.Rasterise(1).EncodePng();
+}
+
+void FileUtils::SpriteToFile(const engine::Sprite& sprite, const Path& path) {
+  platform::Current().files->Replace(path, GetSpriteBytes(sprite));
 }
 
 std::unique_ptr<engine::Texture> FileUtils::FileToTexture(const Path& path) {

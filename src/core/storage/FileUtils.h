@@ -8,6 +8,7 @@
 #include <string_view>
 
 namespace engine {
+class Sprite;
 class Texture;
 }  // namespace engine
 
@@ -24,6 +25,8 @@ public:
 
   static std::string GetTextureBytes(const engine::Texture& texture);
   static void TextureToFile(const engine::Texture& texture, const Path& path);
+  static std::string GetSpriteBytes(const engine::Sprite& sprite);
+  static void SpriteToFile(const engine::Sprite& sprite, const Path& path);
   /// None when there is no such file.
   static std::unique_ptr<engine::Texture> FileToTexture(const Path& path);
 

@@ -1,0 +1,171 @@
+#include "core/storage/DataStorage.h"
+
+#include <gmock/gmock.h>
+
+#include "core/storage/CityDataStorage.h"
+#include "core/storage/FileUtils.h"
+#include "engine/format/FormatError.h"
+#include "support/EngineTest.h"
+#include "support/FaultyFileSystem.h"
+#include "support/SampleSave.h"
+
+using namespace CommonDataStorageExtension;
+using support::FaultyFileSystem;
+using testing::Pair;
+
+namespace {
+
+class DataStorageTest : public EngineTest {
+protected:
+  DataStorageTest() { FreshDisk(); }
+  // The preferences still refer to the real disk.
+  ~DataStorageTest() override { platform.files = std::move(realDisk); }
+
+  void FreshDisk() {
+    auto fresh = std::make_unique<FaultyFileSystem>();
+    disk = fresh.get();
+    platform.files = std::move(fresh);
+  }
+
+  static std::string SaveOf(int day) {
+    return BinarySerializer().Serialize({SaveNode::Dictionary{{{"day", {day}}}}});
+  }
+
+  static int LoadedDay() { return GetInt(BinaryPersistentDataStorage(File), "day", 0); }
+
+  /// False when the save failed.
+  static bool SaveDay(PersistentDataStorage& storage, int day) {
+    SetInt(storage, "day", day);
+    try {
+      storage.Save();
+      return true;
+    } catch (const platform::FileError&) {
+      return false;
+    }
+  }
+
+  static inline const std::string File = "/saves/city";
+  std::unique_ptr<platform::FileSystem> realDisk = std::move(platform.files);
+  FaultyFileSystem* disk = nullptr;
+};
+
+TEST_F(DataStorageTest, CreatesNoFileUntilSavedAndLeavesNoCompanions) {
+  BinaryPersistentDataStorage storage(File);
+  EXPECT_TRUE(disk->Contents().empty());
+  SaveDay(storage, 1);
+  SaveDay(storage, 2);
+  EXPECT_THAT(disk->Contents(), testing::ElementsAre(Pair(File, SaveOf(2))));
+  EXPECT_TRUE(log.empty());
+}
+
+TEST_F(DataStorageTest, WhereverASaveBreaksTheNextLoadFindsTheOldStateOrTheNew) {
+  using Names = FaultyFileSystem::Names;
+  const std::map<std::string, std::string> beginnings[] = {
+      {{File, SaveOf(1)}},
+      {{File, SaveOf(1)}, {File + "-bak", SaveOf(-1)}},
+      {{File + "-bak", SaveOf(1)}, {File + "-tmp", "half"}},
+      {{File, "garbage"}, {File + "-bak", SaveOf(1)}},
+  };
+  for (const auto& files : beginnings) {
+    for (const auto fault : {&FaultyFileSystem::FailAfter, &FaultyFileSystem::CutPowerAfter}) {
+      for (const Names names : {Names::Lost, Names::Kept}) {
+        for (int n = 0, struck = true; struck; ++n) {
+          SCOPED_TRACE(testing::Message() << "beginning " << &files - beginnings << ", operation " << n);
+          FreshDisk();
+          for (const auto& [path, bytes] : files) disk->Plant(path, bytes);
+          BinaryPersistentDataStorage storage(File);
+          (disk->*fault)(n);
+          const bool saved = SaveDay(storage, 2);
+          struck = disk->Struck();
+          EXPECT_NE(saved, struck);
+          disk->Reboot(names);
+          EXPECT_THAT(LoadedDay(), testing::AnyOf(2, saved ? 2 : 1));
+        }
+      }
+    }
+  }
+  EXPECT_GT(Logged("[DataStorage] Saving /saves/city error"), 0);
+}
+
+TEST_F(DataStorageTest, AnUnreadableSaveIsKeptAsideAndItsBackupTakesOver) {
+  disk->Plant(File, "garbage");
+  disk->Plant(File + "-bad", "earlier garbage");
+  disk->Plant(File + "-bak", SaveOf(1));
+
+  EXPECT_EQ(LoadedDay(), 1);
+  EXPECT_THAT(disk->Contents(),
+              testing::ElementsAre(Pair(File, SaveOf(1)), Pair(File + "-bad", "earlier garbage"),
+                                   Pair(File + "-bad-2", "garbage")));
+  EXPECT_EQ(Logged("[DataStorage] Exception deserialize /saves/city as "), 1);
+  EXPECT_EQ(Logged("[DataStorage] Recover /saves/city from /saves/city-bak"), 1);
+}
+
+TEST_F(DataStorageTest, ASaveThatCouldBeNeitherReadNorMovedIsStillNotOverwritten) {
+  disk->Plant(File, SaveOf(1));
+  disk->CutPowerAfter(0);
+  BinaryPersistentDataStorage storage(File);
+  disk->Reboot();
+  ASSERT_TRUE(SaveDay(storage, 2));
+  EXPECT_THAT(disk->Contents(), testing::ElementsAre(Pair(File, SaveOf(2)), Pair(File + "-bad", SaveOf(1))));
+}
+
+TEST_F(DataStorageTest, AnObjectGetsItsRecordBackAndIsLeftAloneWithoutOne) {
+  struct Plot : IDataPersistent {
+    std::string Key() const override { return "plot"; }
+    std::shared_ptr<AbstractPersistentData> GetPersistentData() override {
+      return std::make_shared<Street::Plot>(state);
+    }
+    void BindPersistentData(const AbstractPersistentData& data) override {
+      state = dynamic_cast<const Street::Plot&>(data);
+    }
+    Street::Plot state;
+  } saved, loaded;
+  Street::Register(types);
+  saved.state.level = 3;
+  loaded.state.level = 1;
+
+  JsonPersistentDataStorage storage(File);
+  SetInt(storage, "plot", 9);
+  storage.Load(loaded);
+  EXPECT_EQ(loaded.state.level, 1);
+
+  storage.Store(saved);
+  storage.Save();
+  JsonPersistentDataStorage(File).Load(loaded);
+  EXPECT_EQ(loaded.state.level, 3);
+}
+
+TEST_F(DataStorageTest, TypedAccessConvertsPlainValuesOnly) {
+  BinaryPersistentDataStorage storage(File);
+  SetLong(storage, "small", 2);
+  SetLong(storage, "large", 1LL << 40);
+  SetString(storage, "text", "12");
+  SetSecuredDouble(storage, "gold", 5);
+
+  EXPECT_EQ(GetInt(storage, "small", 0), 2);
+  EXPECT_EQ(GetDouble(storage, "text", 0), 12);
+  EXPECT_EQ(Get(storage, "small", Street::Mood::Dark), Street::Mood::Festive);
+  EXPECT_TRUE(GetBool(storage, "absent", true));
+  EXPECT_THROW(GetInt(storage, "large", 0), std::overflow_error);
+  EXPECT_THROW(GetBool(storage, "text", false), engine::FormatError);
+  EXPECT_THROW(GetDouble(storage, "gold", 0), InvalidCastError);
+  EXPECT_THROW(GetSecuredDouble(storage, "small", 0), InvalidCastError);
+}
+
+TEST_F(DataStorageTest, ACityOfAnEarlierVersionStaysInJsonEvenAfterAnInterruptedSave) {
+  const auto old = FileUtils::GetDocumentPath("town");
+  EXPECT_EQ(CityDataStorageResolver::Resolve("town", false)->Path(), old);
+  EXPECT_EQ(CityDataStorageResolver::Resolve("town", true)->Path(), old.string() + ".dat");
+
+  const auto first = CityDataStorage::CreateJsonStorage("town");
+  first->SetGold(25);
+  first->Save();
+  disk->Rename(old, CityDataStorage::BackupPath(old));
+
+  const auto city = CityDataStorageResolver::Resolve("town", true);
+  EXPECT_EQ(city->Gold(), 25);
+  city->Save();
+  EXPECT_THAT(disk->Contents()[old], testing::HasSubstr(R"("$type": "SecuredDouble)"));
+}
+
+}  // namespace

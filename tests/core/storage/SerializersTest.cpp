@@ -1,0 +1,162 @@
+#include "core/storage/formats/Serializers.h"
+
+#include <filesystem>
+#include <limits>
+
+#include <gmock/gmock.h>
+
+#include "app/AssetFolders.h"
+#include "core/storage/CommonDataStorageExtension.h"
+#include "platform/FileSystem.h"
+#include "support/EngineTest.h"
+#include "support/SampleSave.h"
+#include "support/SaveRoundTrip.h"
+
+using namespace std::string_literals;
+using support::ReadSave;
+using support::SaveContent;
+
+namespace {
+
+const std::filesystem::path Corpus = app::SourceFolder() / "tests/fuzz/corpus";
+const BinarySerializer binary;
+const JsonSerializer json;
+const BsonSerializer bson;
+const std::pair<std::string, const ISerializer&> Formats[] = {
+    {"binary", binary}, {"json", json}, {"bson", bson}};
+
+class Serializers : public EngineTest {
+protected:
+  Serializers() { Street::Register(types); }
+
+  std::string Sample(const std::filesystem::path& file) {
+    return platform.files->Read(Corpus / file).value();
+  }
+
+  template <class T>
+  static T Exactly(const engine::Value& value) {
+    if (!value.Get<T>()) throw std::runtime_error("Not a " + engine::TypeOf<T>().name);
+    return *value.Get<T>();
+  }
+
+  /// What Street.cs writes.
+  static void ExpectMonosSample(SaveContent save) {
+    EXPECT_EQ(save.size(), 9u);
+    EXPECT_EQ(Exactly<SecuredDouble>(save["__gold__"]), 1500);
+    EXPECT_EQ(Exactly<int>(save["count"]), 7);
+    EXPECT_EQ(Exactly<std::int64_t>(save["taps"]), 1LL << 33);
+    EXPECT_EQ(Exactly<float>(save["ratio"]), 0.1f);
+    EXPECT_EQ(Exactly<double>(save["seconds"]), 1.5e9);
+    EXPECT_EQ(Exactly<std::string>(save["long text"]), std::string(200, 'x'));
+    EXPECT_TRUE(Exactly<bool>(save["flag"]));
+    EXPECT_TRUE(save["nothing"].IsNone());
+
+    const auto street = Exactly<Street::Data>(save["street"]);
+    EXPECT_EQ(std::tuple(street.level.Value(), street.visits, street.lit, street.glow),
+              std::tuple(12, 1LL << 40, true, 0.25f));
+    EXPECT_THAT(street.route, testing::ElementsAre(3, 1, 4));
+    ASSERT_EQ(street.lamps.size(), 3u);
+    EXPECT_EQ(street.lamps[1].skin, "");
+    EXPECT_EQ(street.lamps[2].skin, "café");
+    EXPECT_EQ(street.lamps[2].mood, Street::Mood::Festive);
+    EXPECT_EQ(street.lamps[2].power, 2.5);
+  }
+};
+
+TEST_F(Serializers, ReadWhatMonoWroteAndWriteWhatMonoRead) {
+  const SaveContent save = ReadSave(binary, Sample("binary/from-mono.dat"));
+  ExpectMonosSample(save);
+  EXPECT_EQ(binary.Serialize(ToSaveNode(save)), Sample("binary/for-mono.dat"));
+}
+
+TEST_F(Serializers, KeepEveryTypeAndValue) {
+  const SaveNode sample = ToSaveNode(ReadSave(binary, Sample("binary/from-mono.dat")));
+  constexpr double Infinity = std::numeric_limits<double>::infinity();
+  const SecuredDouble maskedAsNan(~std::bit_cast<std::int64_t>(3.0), ~std::uint64_t{0});
+  const SaveContent awkward = {{"$type", engine::Vec3(1, 2, 3)},
+                               {"tint", engine::Color{0.5f, 0, 1, 1}},
+                               {"far", -Infinity},
+                               {"nan", maskedAsNan},
+                               {"speed", SecuredFloat(0.1f)}};
+
+  for (const auto& [name, format] : Formats) {
+    SCOPED_TRACE(name);
+    ExpectMonosSample(ReadSave(format, format.Serialize(sample)));
+    SaveContent read = ReadSave(format, format.Serialize(ToSaveNode(awkward)));
+    EXPECT_EQ(Exactly<engine::Vec3>(read["$type"]), engine::Vec3(1, 2, 3));
+    EXPECT_EQ(Exactly<engine::Color>(read["tint"]).r, 0.5f);
+    EXPECT_EQ(Exactly<double>(read["far"]), -Infinity);
+    EXPECT_EQ(Exactly<SecuredDouble>(read["nan"]), 3);
+    EXPECT_EQ(Exactly<SecuredFloat>(read["speed"]), 0.1f);
+  }
+}
+
+TEST_F(Serializers, ReadAnOlderVersionsJsonWithFieldsMissingOrRetired) {
+  SaveContent save = ReadSave(json, Sample("json/data.json"));
+  EXPECT_EQ(Exactly<SecuredDouble>(save["__diamond__"]), 40);
+  EXPECT_EQ(Exactly<SecuredLong>(save["__taps__"]), 1LL << 33);
+  EXPECT_TRUE(Exactly<Street::Data>(save["street"]).lit);
+  EXPECT_EQ(Exactly<Street::Data>(save["street"]).glow, 1);
+}
+
+TEST_F(Serializers, BuildNothingButSaveRecords) {
+  using Object = SaveNode::Object;
+  const Object intruders[] = {
+      {"Unheard.Of"},
+      {"engine.Component"},
+      {"Street+Lamp"},
+      {"Street+Data", {{"level", {Object{"engine.Color"}}}}},
+      {"Street+Data", {{"lit", {"yes"s}}}},
+  };
+  for (const Object& intruder : intruders) {
+    const SaveNode save{SaveNode::Dictionary{{{"entry", {intruder}}}}};
+    for (const auto& [name, format] : Formats) {
+      EXPECT_THROW(ReadSave(format, format.Serialize(save)), SaveFormatError) << name << " " << intruder.type;
+    }
+  }
+}
+
+TEST_F(Serializers, RefuseToWriteARecordThatCouldNotBeReadBack) {
+  struct Unregistered : AbstractPersistentData {};
+  const std::shared_ptr<AbstractPersistentData> record = std::make_shared<Unregistered>();
+  EXPECT_THROW(ToSaveNode(engine::Value(record)), SaveFormatError);
+}
+
+TEST_F(Serializers, BoundLengthsDepthAndReferences) {
+  const auto word = [](int number) { return std::string(reinterpret_cast<const char*>(&number), 4); };
+  const auto file = [&](const std::string& records) {
+    return "\0"s + word(1) + word(-1) + word(1) + word(0) + records + "\x0B";
+  };
+  const auto array = [&](int id, int length) { return "\x10" + word(id) + word(length); };
+  const auto reference = [&](int id) { return "\x09" + word(id); };
+  ASSERT_NO_THROW(binary.Deserialize(file(array(1, 1) + reference(2) + array(2, 0))));
+
+  std::string doubling, nesting;
+  for (int id = 1; id < 30; ++id) doubling += array(id, 2) + reference(id + 1) + reference(id + 1);
+  for (int id = 1; id < 100'000; ++id) nesting += array(id, 1);
+  for (const std::string& records :
+       {array(1, 1) + reference(1), array(1, 1) + reference(2), doubling + array(30, 0), nesting,
+        array(1, 2'000'000'000) + "\x0E" + word(2'000'000'000)}) {
+    EXPECT_THROW(binary.Deserialize(file(records)), SaveFormatError);
+  }
+
+  EXPECT_THROW(json.Deserialize(std::string(100'000, '[') + std::string(100'000, ']')), SaveFormatError);
+  std::string documents;
+  for (int i = 0; i < 100'000; ++i) documents += word(9) + "\x03k\0"s;
+  EXPECT_THROW(bson.Deserialize(documents), SaveFormatError);
+}
+
+TEST_F(Serializers, SurviveTheFuzzersCorpusAndRefuseItCutShort) {
+  for (const auto& [name, format] : Formats) {
+    for (const auto& entry : std::filesystem::directory_iterator(Corpus / name)) {
+      SCOPED_TRACE(entry.path());
+      const std::string bytes = Sample(entry.path());
+      EXPECT_NE(support::SurvivesOrIsRefused(format, bytes), entry.path().extension() == ".refused");
+      for (std::size_t size = 0; size + 1 < bytes.size(); size += 3) {
+        ASSERT_FALSE(support::SurvivesOrIsRefused(format, bytes.substr(0, size))) << size;
+      }
+    }
+  }
+}
+
+}  // namespace
