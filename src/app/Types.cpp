@@ -1,6 +1,7 @@
 #include "app/Types.h"
 
 #include "analytics/Types.h"
+#include "city/Types.h"
 #include "core/Types.h"
 #include "engine/Types.h"
 #include "engine/reflection/Registry.h"
@@ -16,6 +17,7 @@ void RegisterTypes() {
   engine::RegisterEngineTypes(types);
   standins::RegisterStandinTypes(types);
   RegisterCoreTypes(types);
+  RegisterCityTypes(types);
   RegisterUiTypes(types);
   RegisterPublisherSdkTypes(types);
   RegisterAnalyticsTypes(types);

@@ -114,6 +114,8 @@ public:
   void SetLocalRotation(Quat value);
   Vec3 LocalEulerAngles() const { return EulerAngles(localRotation); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
+  /// Turns it further about its own axes.
+  void Rotate(Vec3 degrees) { SetLocalRotation(normalize(localRotation * Euler(degrees))); }
   Vec3 LocalScale() const { return localScale; }
   void SetLocalScale(Vec3 value);
 

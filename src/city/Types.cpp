@@ -1,0 +1,57 @@
+#include "city/Types.h"
+
+#include "city/props/BillBoard.h"
+#include "city/props/BoatShadow.h"
+#include "city/props/Boats.h"
+#include "city/props/BuildingOutline.h"
+#include "city/props/Clock.h"
+#include "city/props/FOWCamera.h"
+#include "city/props/GlowQuad.h"
+#include "city/props/IdleAnimator.h"
+#include "city/props/LEDSystem.h"
+#include "city/props/Lamp.h"
+#include "city/props/LightCastCamera.h"
+#include "city/props/LightMaskAnimation.h"
+#include "city/props/LightPlane.h"
+#include "city/props/MerryGoRound.h"
+#include "city/props/ParticleCallback.h"
+#include "city/props/Rotator.h"
+#include "city/props/ToonWaterScripts.h"
+#include "city/props/Train.h"
+#include "city/props/Wheel.h"
+#include "city/shading/ObjectShadowCaster.h"
+#include "city/shading/ShadowCaster.h"
+#include "city/shading/Water.h"
+#include "city/walkers/BakedAnimationData.h"
+#include "city/walkers/BakedAnimator.h"
+#include "engine/reflection/Registry.h"
+
+void RegisterCityTypes(engine::Registry& types) {
+  ShadowCaster::Register(types);
+  ObjectShadowCaster::Register(types);
+  Water::Register(types);
+
+  BakedAnimationData::Register(types);
+  BakedAnimator::Register(types);
+
+  types.Class<AbstractLitedBehavior, engine::Component>("AbstractLitedBehavior");
+  LEDSystem::Register(types);
+  MerryGoRound::Register(types);
+  Train::Register(types);
+  Wheel::Register(types);
+  GlowQuad::Register(types);
+  LightPlane::Register(types);
+  Lamp::Register(types);
+  LightMaskAnimation::Register(types);
+  BuildingOutline::Register(types);
+  Boats::Register(types);
+  BoatShadow::Register(types);
+  Clock::Register(types);
+  Rotator::Register(types);
+  BillBoard::Register(types);
+  IdleAnimator::Register(types);
+  ParticleCallback::Register(types);
+  FOWCamera::Register(types);
+  LightCastCamera::Register(types);
+  ToonWaterScripts::Register(types);
+}

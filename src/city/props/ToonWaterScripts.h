@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+
+/// Gives its camera a twin that draws which way surfaces face, so that water can foam round them.
+class ToonWaterScripts : public engine::Component {
+public:
+  static void Register(engine::Registry& types);
+
+private:
+  void OnStart() override;
+
+  engine::Handle<engine::Material> normalsShader;
+  engine::Texture renderTexture;
+  engine::Handle<engine::Camera> cloneCamera;
+};
