@@ -47,7 +47,7 @@ void AnimationToTexture::Sample(AnimData& model, int firstRow) const {
     const int start = firstRow + model.data.FrameCount();
     for (int i = 0; i <= frames; ++i) {
       platform::log::Info(fmt::format("Bake clip {} - frame {}/{}", clip.name, i, frames));
-      model.data.AddFrame(model.target.Posed(clip, clip.length / std::max(frames, 1) * i));
+      model.data.AddFrame(clip.pose(clip.length / std::max(frames, 1) * i));
     }
     model.clipDatas.push_back({clip.name, clip.length, start, start + frames, speed, clip.loop, isDefault});
   }
@@ -61,7 +61,7 @@ void AnimationToTexture::Save(const std::filesystem::path& folder) const {
 
   for (const AnimData& model : animDatas) {
     const std::string meshName = "baked_anim_mesh_" + model.dataName;
-    engine::MeshData mesh = model.target.AtRest();
+    engine::MeshData mesh = model.target;
     for (std::size_t v = 0; v < mesh.vertices.size(); ++v) {
       mesh.vertices[v].uv2 = {static_cast<float>(v) / texture.width, 0};
     }

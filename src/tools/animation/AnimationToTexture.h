@@ -1,18 +1,27 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "city/walkers/ClipData.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/MeshData.h"
 #include "tools/animation/SampledMeshData.h"
-#include "tools/animation/SkinnedModel.h"
 
 namespace tools {
 
 struct AnimationClipData {
-  engine::AnimationClip clip;
+  struct Clip {
+    std::string name;
+    float length = 1;
+    bool loop = false;
+    /// Where each of the model's vertices is, so many seconds in.
+    std::function<std::vector<engine::Vec3>(float time)> pose;
+  };
+
+  Clip clip;
   float speed = 1;
   bool isDefault = false;
 };
@@ -20,7 +29,7 @@ struct AnimationClipData {
 /// One model of a bake.
 struct AnimData {
   std::string dataName;
-  SkinnedModel target;
+  engine::MeshData target;  ///< At rest.
   std::vector<AnimationClipData> clips;
 
   // What the bake makes of it
