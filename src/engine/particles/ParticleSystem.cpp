@@ -21,6 +21,7 @@ void ParticleSystem::Register(Registry& types) {
   types.Class<ParticleSystem, Component, ParticleEffect>("engine.ParticleSystem")
       .Field("playOnEnable", &ParticleSystem::playOnEnable)
       .Field("unscaledTime", &ParticleSystem::unscaledTime)
+      .Field("overlay", &ParticleSystem::overlay)
       .Field("sortingOrder", &ParticleSystem::sortingOrder)
       .Property("ParticleCount", &ParticleSystem::ParticleCount)
       .Method("Play", &ParticleSystem::Play)
@@ -129,11 +130,12 @@ Vec3 ParticleSystem::Within(Vec3 extent) {
 Color ParticleSystem::AnyColor() { return colors.at(chance.Range(0, static_cast<int>(colors.size()))); }
 
 bool ParticleSystem::IsSeenBy(const Camera* camera) const {
-  return camera && !particles.empty() && IsActiveAndEnabled() && camera->Shows(Owner());
+  if (particles.empty() || !IsActiveAndEnabled()) return false;
+  return overlay ? !camera : camera && camera->Shows(Owner());
 }
 
 void ParticleSystem::Draw(View& view) {
-  const Quat facing = view.camera->Owner().Rotation();
+  const Quat facing = view.camera ? view.camera->Owner().Rotation() : NoRotation;
   const Vec3 right = flat ? Right : facing * Right;
   const Vec3 up = flat ? Forward : facing * Up;
 
@@ -155,7 +157,7 @@ void ParticleSystem::Draw(View& view) {
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) data.indices.push_back(first + corner);
   }
   quads.SetData(std::move(data));
-  Renderer::Current()->Draw(quads, Assets::Load<Material>("materials/particle"));
+  Renderer::Current()->Draw(quads, Assets::Load<Material>("materials/particle"), view);
 }
 
 }  // namespace engine

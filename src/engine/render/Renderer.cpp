@@ -15,6 +15,7 @@ namespace engine {
 namespace {
 
 constexpr GLuint matrixInput = 5;
+constexpr float overlayDepth = 10000;
 constexpr int haloShrink = 4;
 constexpr double timeWrap = 7200;  // Seconds; keeps a shader's floats exact in a long sitting.
 
@@ -119,7 +120,10 @@ View Renderer::Begin(const Camera* camera) {
   const glm::ivec2 size = ScreenSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
-  return {camera, camera ? camera->WorldToClip() : glm::ortho<float>(0, size.x, 0, size.y), size};
+  return {
+      camera,
+      camera ? camera->WorldToClip() : glm::ortho<float>(0, size.x, 0, size.y, -overlayDepth, overlayDepth),
+      size};
 }
 
 void Renderer::Draw(Camera& camera) {
@@ -185,7 +189,8 @@ void Renderer::DrawInOrder(std::span<const DrawList::Batch> batches, View view) 
   statistics.drawCalls += view.drawCalls;
 }
 
-void Renderer::Draw(Mesh& mesh, const Material& material) {
+void Renderer::Draw(Mesh& mesh, const Material& material, const View& view) {
+  builtIns.Set("worldToClip", view.worldToClip);
   Draw({.mesh = &mesh,
         .material = &material,
         .pass = &material.passes.at(0),

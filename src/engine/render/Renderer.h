@@ -45,7 +45,7 @@ public:
 
   void Draw(Camera& camera);
   /// For a Drawable: a mesh in world space, through a material's first pass.
-  void Draw(Mesh& mesh, const Material& material);
+  void Draw(Mesh& mesh, const Material& material, const View& view);
 
   Quality quality = Quality::High;
 
