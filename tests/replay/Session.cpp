@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Settings.h"
 #include "replay/Machine.h"
+#include "replay/SceneReloader.h"
 
 namespace replay {
 namespace {
@@ -31,6 +32,7 @@ Session::Session(const app::Options& options, const Circumstances& circumstances
   if (realtime) nextFrame = std::chrono::steady_clock::now();
   game.emplace(options.start);
   Machine::Register(engine::Registry::Instance());
+  SceneReloader::Register(engine::Registry::Instance());
   game->Step();
   CheckForUncaught();
 }

@@ -19,18 +19,20 @@ namespace {
 
 struct FontFile {
   const char* path;
-  float scale;       ///< Evens out how large the faces look at one type size.
-  float emboldened;  ///< Added weight, as a share of the type size.
+  float scale;                 ///< Evens out how large the faces look at one type size.
+  std::array<float, 2> added;  ///< Weight, as a share of the type size, when it stands for each `Font`.
 };
 
 /// The members of `Font`, then the fallbacks in the order in which they are asked.
 constexpr std::array<FontFile, 4> fontFiles{{
-    {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 1, 0.008f},
-    {"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", 1, 0.012f},
-    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.94f, 0.028f},
-    {"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf", 1, 0},
+    {"/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf", 1, {0.008f, 0}},
+    {"/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf", 1, {0, 0.016f}},
+    {"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.94f, {0.026f, 0.046f}},
+    {"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf", 1, {}},
 }};
 constexpr std::size_t firstFallback = 2;
+/// Wider than the title face's own, which outlines would close up.
+constexpr float spaceAdvance = 0.27f;
 
 template <typename T, auto Release>
 using Owned = std::unique_ptr<T, decltype([](T* handle) { Release(handle); })>;
@@ -43,6 +45,7 @@ public:
     std::size_t file;
     FT_UInt index;
     float advance;
+    float weight;
   };
 
   static FontLibrary& Instance() {
@@ -63,7 +66,8 @@ public:
     FT_Fixed units = 0;
     FT_Get_Advance(Face(file), index, FT_LOAD_NO_SCALE, &units);
     const float advance = static_cast<float>(units) / Face(file)->units_per_EM * fontFiles[file].scale;
-    return glyphs[key] = {file, index, advance + fontFiles[file].emboldened};
+    const float weight = fontFiles[file].added[static_cast<std::size_t>(font)];
+    return glyphs[key] = {file, index, character == ' ' ? spaceAdvance : advance + weight, weight};
   }
 
   GlyphBitmap Rasterise(const Glyph& glyph, float pixels, float outline) {
@@ -71,7 +75,7 @@ public:
     FT_Face face = Face(glyph.file);
     FT_Set_Char_Size(face, 0, Fixed(pixels * file.scale), 72, 72);
     if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
-    FT_Outline_Embolden(&face->glyph->outline, Fixed(pixels * file.emboldened));
+    FT_Outline_Embolden(&face->glyph->outline, Fixed(pixels * glyph.weight));
 
     GlyphBitmap body = Render(face->glyph, 0);
     if (outline <= 0 || body.coverage.empty()) return body;
