@@ -85,8 +85,7 @@ void Mesh::Bind() {
   Point(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, surface));
 }
 
-void Mesh::Draw(Faces faces, int instances) {
-  Bind();
+void Mesh::Draw(Faces faces, int instances) const {
   const std::size_t first = faces == Faces::All ? 0 : firstTriangle[static_cast<int>(faces)];
   glDrawElementsInstanced(GL_TRIANGLES, TriangleCount(faces) * 3, GL_UNSIGNED_INT,
                           reinterpret_cast<void*>(first * 3 * sizeof(std::uint32_t)), instances);

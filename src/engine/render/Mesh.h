@@ -32,12 +32,13 @@ public:
   const Bounds& LocalBounds() const { return bounds; }
   int TriangleCount(Faces faces) const;
 
-  /// Sets vertex inputs 0 to 4 and draws.
-  void Draw(Faces faces, int instances);
+  /// Sets vertex inputs 0 to 4.
+  void Bind();
+  /// The mesh must be bound.
+  void Draw(Faces faces, int instances) const;
 
 private:
   struct Storage;
-  void Bind();
 
   MeshData data;
   Bounds bounds;

@@ -218,6 +218,7 @@ void Renderer::Draw(const DrawList::Batch& batch, bool testDepth) {
   std::vector<GLuint> inputs{matrixInput, matrixInput + 1, matrixInput + 2};
   for (const ShaderVariant::Input& input : pass.Variant().InstanceInputs()) inputs.push_back(input.location);
   glBindVertexArray(storage->meshInputs.Name());
+  batch.mesh->Bind();  // First, since an instance input may have taken the place of one that is unused.
   glBindBuffer(GL_ARRAY_BUFFER, storage->instances.Name());
   gl::Upload(GL_ARRAY_BUFFER, batch.instances, GL_STREAM_DRAW);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
