@@ -1,9 +1,32 @@
 #include "core/Types.h"
 
+#include "core/binding/Companions.h"
+#include "core/binding/DataBinder.h"
+#include "core/binding/Formatter.h"
+#include "core/binding/Providers.h"
+#include "core/config/Constants.h"
+#include "core/config/GlobalConfig.h"
+#include "core/events/EventDispatcher.h"
+#include "core/events/EventListener.h"
+#include "core/input/EscapePropagator.h"
+#include "core/input/InputManager.h"
+#include "core/localisation/LanguageButton.h"
+#include "core/localisation/LocaleToken.h"
+#include "core/localisation/Localizable.h"
+#include "core/localisation/Localizer.h"
 #include "core/numbers/NumberTypes.h"
+#include "core/pooling/PoolComponents.h"
+#include "core/popups/PopupController.h"
 #include "core/profile/Settings.h"
+#include "core/scheduling/Executor.h"
+#include "core/scheduling/MainThreadExecutor.h"
 #include "core/storage/IDataPersistent.h"
 #include "core/time/TimeController.h"
+#include "core/wiring/ActionTrigger.h"
+#include "core/wiring/AutoAssignFields.h"
+#include "core/wiring/MethodTrigger.h"
+#include "core/wiring/Pickers.h"
+#include "core/wiring/Selectors.h"
 #include "engine/reflection/Registry.h"
 
 void RegisterCoreTypes(engine::Registry& types) {
@@ -12,4 +35,51 @@ void RegisterCoreTypes(engine::Registry& types) {
   types.Class<AbstractPersistentData>("AbstractPersistentData");
   Pellum::Settings::Register(types);
   Pellum::TimeController::Register(types);
+
+  Constants::Register(types);
+  GlobalConfig::Register(types);
+
+  Executor::Register(types);
+  MainThreadExecutor::Register(types);
+
+  EventDispatcher::Register(types);
+  EventListener::Register(types);
+
+  MemberSelector::Register(types);
+  Pellum::MethodTrigger::Register(types);
+  Pellum::DateTimePicker::Register(types);
+  Pellum::TimeSpanPicker::Register(types);
+  Pellum::RangeValue::Register(types);
+  AutoAssignFields::Register(types);
+  ActionTrigger::Register(types);
+
+  DataConverter::Register(types);
+  DataBinder::Register(types);
+  RegisterProviders(types);
+  Formatter::Register(types);
+  GameObjectActivator::Register(types);
+  TextConcat::Register(types);
+  Logify::Register(types);
+  DataProviderDebugger::Register(types);
+  DataBinderDebugger::Register(types);
+
+  BindingData::Register(types);
+  LocaleResource::Register(types);
+  Localizer::Register(types);
+  Localizable::Register(types);
+  LocaleToken::Register(types);
+  LanguageButton::Register(types);
+
+  Popup::Register(types);
+  PopupContainer::Register(types);
+  AbstractPopupController::Register(types);
+  PopupController::Register(types);
+
+  InputManager::Register(types);
+  EscapePropagator::Register(types);
+
+  wex::pooling::PoolingMasterSetting::Register(types);
+  wex::pooling::PoolingMasterLoader::Register(types);
+  wex::pooling::PrefabHandler::Register(types);
+  wex::pooling::DespawnTimer::Register(types);
 }

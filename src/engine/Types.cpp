@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Callbacks.h"
 #include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
 #include "engine/widgets/Widgets.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ void RegisterEngineTypes(Registry& types) {
   SceneObject::Register(types);
   Component::Register(types);
   CallList::Register(types);
+  Tween::Register(types);
 
   Asset::Register(types);
   types.Class<Template, Asset>("engine.Template");

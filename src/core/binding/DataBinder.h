@@ -15,6 +15,8 @@ class DataBinder : public engine::Component, public IWired {
 public:
   static constexpr int FlagAll = IDataProvider::AllFlags;
   static constexpr int FlagNone = 0;
+  /// The loose end of a binder without a provider, which a part of a screen may be until it is used.
+  static constexpr const char* NoProvider = "no provider";
 
   /// A member found by name. One that was not found reads as none and ignores writes.
   class Wrapper {
@@ -23,6 +25,9 @@ public:
     const engine::Type* Init(const engine::Type* type, std::string_view name);
     const engine::Member* Info() const { return info; }
     bool IsStatic() const { return info && info->isStatic; }
+    bool IsPlainCall() const {
+      return info && info->kind == engine::Member::Kind::Method && info->parameters.empty();
+    }
 
     engine::Value GetValue(const engine::Value& object) const;
     /// A method without parameters is just called.
@@ -30,6 +35,8 @@ public:
     std::string ToString() const;
 
   private:
+    bool Reaches(const engine::Value& object) const { return info && (IsStatic() || !object.IsNone()); }
+
     std::string member;
     const engine::Member* info = nullptr;
   };
@@ -108,7 +115,8 @@ public:
 
   void Init();
   void Bind();
-  void Bind(const engine::Value& data) { Bind(flag, data); }
+  /// Every target, whatever its own filters.
+  void Bind(const engine::Value& data) { Bind(FlagAll, data); }
   void Bind(int flags, const engine::Value& data);
 
   /// The one that data names, else the nearest on or above this object that has what the bindings ask for.

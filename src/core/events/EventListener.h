@@ -25,6 +25,7 @@ private:
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnEvent(Pellum::EventType event, const engine::Value& argument);
 
   int priority = 0;
   std::vector<Entry> entries;

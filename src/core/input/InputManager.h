@@ -3,6 +3,7 @@
 #include "core/input/ITapable.h"
 #include "core/wiring/Singleton.h"
 #include "engine/math/Math.h"
+#include "engine/render/Layers.h"
 #include "engine/scene/Event.h"
 
 /// Turns a touch on the city into a drag or a tap. Touches on widgets are left to the widgets.
@@ -26,7 +27,7 @@ private:
   void Move(engine::Vec2 position);
   void Release(engine::Vec2 position);
 
-  engine::LayerMask raycastLayer = ~engine::LayerMask{0};
+  engine::Layers raycastLayer;
   float minDragDistance = 30;  ///< Pixels.
   Gesture gesture = Gesture::None;
   engine::Vec2 oldPos{0};

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string_view>
 #include <vector>
 
 #include "core/input/IEscapeResponder.h"
@@ -64,6 +65,8 @@ protected:
 private:
   void Enrol(const engine::Type& type, Popup& popup);
   Popup& Copy(const Popup& original, std::string_view suffix);
+  /// The copy is inactive.
+  Popup& CopyTemplate(const Popup& original);
 
   bool earlyPopupInstantiation = true;  ///< Else a template is instantiated when it is first shown.
   std::vector<engine::Handle<Popup>> popups;

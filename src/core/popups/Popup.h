@@ -68,6 +68,7 @@ private:
   enum class Stage { New, Shown, Paused, Dismissing, Dismissed };
 
   void Notify(void (Popup::*hook)(), void (IPopupListener::*hear)(Popup&));
+  void NotifyDismissed();
   /// Enters `next`, which cancels whatever the last stage was still waiting for.
   void Enter(Stage next);
   /// Runs `action` unless the stage has changed in the meantime.

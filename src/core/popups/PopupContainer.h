@@ -7,7 +7,7 @@
 
 class SuperImage;
 
-/// A stack of popups over a backdrop: the `SuperImage` on its object, faded by a `CanvasGroup` if it has one.
+/// A stack of popups over a backdrop: the `SuperImage` on its object, faded by a `Group` if it has one.
 class PopupContainer : public engine::Component, public IPopupListener {
 public:
   class IListener {

@@ -10,7 +10,7 @@ class Registry;
 
 namespace Pellum {
 
-/// A moment that a designer chose. In data: `2026-12-15` or `2026-12-15 18:30`.
+/// A moment that a designer chose. In data: `2026-12-15` or `2026-12-15 18:30:00`.
 struct DateTimePicker {
   static void Register(engine::Registry& types);
 
@@ -27,7 +27,7 @@ struct TimeSpanPicker {
 
   std::int64_t Ticks() const { return ticks; }
   double Seconds() const { return static_cast<double>(ticks) / 1e7; }
-  ::TimeSpan TimeSpan() const;
+  ::TimeSpan TimeSpan() const { return {ticks}; }
 
   std::int64_t ticks = 0;  ///< Of 100 ns.
 };

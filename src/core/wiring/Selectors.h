@@ -44,9 +44,10 @@ protected:
   const engine::Member* Resolve() const;
 
 private:
-  virtual const engine::Type* ContainerType() const { return nullptr; }
+  virtual std::string ContainerName() const { return {}; }
   virtual std::vector<Pair> Candidates() const { return {}; }
   const engine::Member* Lookup() const;
+  std::string NotFound() const;
 
   mutable const engine::Member* member = nullptr;
 };
@@ -69,7 +70,7 @@ public:
   }
 
 private:
-  const engine::Type* ContainerType() const override { return &engine::TypeOf<Container>(); }
+  std::string ContainerName() const override { return engine::TypeOf<Container>().name; }
   std::vector<Pair> Candidates() const override { return Pairs(); }
 };
 

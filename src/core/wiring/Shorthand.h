@@ -13,6 +13,9 @@ namespace shorthand {
 std::vector<std::string> Words(std::string_view text, std::string_view separators = ", ");
 /// The pieces between separators, empty ones too.
 std::vector<std::string> Split(std::string_view text, char separator);
+/// These change ASCII letters only.
+std::string Lower(std::string text);
+std::string Upper(std::string text);
 
 /// Reads the entries of a map that name a field of `instance`, and returns the others. Anything but a map is
 /// returned whole, without its key.

@@ -61,22 +61,30 @@ public:
                 std::remove_cvref_t<std::invoke_result_t<Getter, Subject&>> to, float duration) {
     return Add(LifeOf(subject), duration, [subject = &subject, get, set, to]() -> Track {
       return [=, from = std::invoke(get, *subject)](float t) {
-        std::invoke(set, *subject, t == 1 ? to : from + (to - from) * t);
+        std::invoke(set, *subject, Between(from, to, t));
       };
     });
   }
-  /// Anything with an `Alpha`: a graphic or a canvas group.
+  /// Anything with an `Alpha`: a graphic or a group.
   template <class Widget>
   Tween& Fade(Widget& widget, float to, float duration) {
     return Change(widget, &Widget::Alpha, &Widget::SetAlpha, to, duration);
   }
-  /// A rectangle's anchored position, or one axis of it.
+  /// A frame's anchored position, or one axis of it.
   template <class Rectangle>
   Tween& Slide(Rectangle& rectangle, Vec2 to, float duration) {
     return Change(rectangle, &Rectangle::AnchoredPosition, &Rectangle::SetAnchoredPosition, to, duration);
   }
-  Tween& SlideX(auto& rectangle, float to, float duration) { return SlideAlong(0, rectangle, to, duration); }
-  Tween& SlideY(auto& rectangle, float to, float duration) { return SlideAlong(1, rectangle, to, duration); }
+  template <class Rectangle>
+  Tween& SlideX(Rectangle& rectangle, float to, float duration) {
+    return ChangeAxis(0, rectangle, &Rectangle::AnchoredPosition, &Rectangle::SetAnchoredPosition, to,
+                      duration);
+  }
+  template <class Rectangle>
+  Tween& SlideY(Rectangle& rectangle, float to, float duration) {
+    return ChangeAxis(1, rectangle, &Rectangle::AnchoredPosition, &Rectangle::SetAnchoredPosition, to,
+                      duration);
+  }
   /// A pause; as the first step, a delay.
   Tween& Wait(float seconds);
   Tween& Call(std::function<void()> action);
@@ -117,17 +125,23 @@ private:
   using Track = std::function<void(float)>;
 
   Tween& Add(Lifetime subject, float duration, std::function<Track()> begin);
-  SceneObject& Subject() const;
 
-  template <class Rectangle>
-  Tween& SlideAlong(int axis, Rectangle& rectangle, float to, float duration) {
-    const auto get = [axis](Rectangle& r) -> float { return r.AnchoredPosition()[axis]; };
-    const auto set = [axis](Rectangle& r, float value) {
-      Vec2 position = r.AnchoredPosition();
-      position[axis] = value;
-      r.SetAnchoredPosition(position);
+  /// Goes beyond its ends when an ease does, and lands on `to` exactly.
+  template <class Quantity>
+  static Quantity Between(const Quantity& from, const Quantity& to, float t) {
+    return t == 1 ? to : static_cast<Quantity>(from + (to - from) * t);
+  }
+
+  /// Leaves the other axes to whoever else moves them.
+  template <class Subject, class Getter, class Setter>
+  Tween& ChangeAxis(int axis, Subject& subject, Getter get, Setter set, float to, float duration) {
+    const auto getAxis = [=](Subject& self) -> float { return std::invoke(get, self)[axis]; };
+    const auto setAxis = [=](Subject& self, float value) {
+      auto vector = std::invoke(get, self);
+      vector[axis] = value;
+      std::invoke(set, self, vector);
     };
-    return Change(rectangle, get, set, to, duration);
+    return Change(subject, getAxis, setAxis, to, duration);
   }
 
   std::shared_ptr<Timeline> timeline;

@@ -1,0 +1,5 @@
+#include "core/config/LifecycleHelper.h"
+
+#include "core/time/TimeController.h"
+
+void LifecycleHelper::OnResumed() { Pellum::TimeController::Instance().OptionalSynchronize(); }
