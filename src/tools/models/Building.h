@@ -31,7 +31,7 @@ struct Piece {
     Wheel,       ///< Turns about its forward axis once lit.
     Cabin,       ///< Hangs from the wheel before it, and is kept upright.
     Carriage,    ///< Runs along the building's track, facing +z.
-    Beacon,      ///< Always turns about its up axis.
+    Rotor,       ///< Always turns about its forward axis.
     HourHand,    ///< Points at twelve, and turns about z.
     MinuteHand,  ///< Belongs to the hour hand before it.
     Led,         ///< White lamps to be tinted.

@@ -41,10 +41,10 @@ Shape FruitTree() {
 Shape PineTree(Paint needles) {
   Shape tree = Trunk(0.5);
   for (int tier = 0; tier < 3; ++tier) {
-    tree += Cone(0.74 - tier * 0.17, 1, needles.Shade(1.04 + tier * 0.05), 7)
+    tree += Cone(0.76 - tier * 0.19, 0.85, needles.Shade(1.06 + tier * 0.07), 7)
                 .Grounded(0.78)
                 .Turn(tier * 25)
-                .Up(0.4 + tier * 0.5);
+                .Up(0.4 + tier * 0.58);
   }
   return tree;
 }
@@ -63,7 +63,7 @@ Shape PalmTree() {
 }
 
 Shape DeadTree() {
-  constexpr Paint bark{0x54405C};
+  constexpr Paint bark{0x7A6084};
   const auto bough = [&](double length, double lean) {
     return Cone(length * 0.1, length, bark, 4).Roll(lean);
   };
