@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/Node.h"
+#include "engine/format/Parse.h"
 #include "tools/models/Families.h"
 
 namespace tools::models {
@@ -12,6 +14,16 @@ const Family& FindFamily(const std::string& name) {
   const auto found = std::ranges::find(Families(), name, &Family::name);
   if (found == Families().end()) throw std::invalid_argument("No family of buildings is called " + name);
   return *found;
+}
+
+/// 0 when the entry is missing.
+template <class T>
+T ReadAmount(const engine::Node& node, std::string_view key) {
+  const engine::Node* entry = node.Find(key);
+  if (!entry) return 0;
+  const auto amount = engine::TryParse<T>(entry->Text());
+  if (!amount || *amount < 0) entry->Fail("expected a number that is not negative");
+  return *amount;
 }
 
 /// Fits what a family drew onto a lot. Facing west is a mirror image across x = z rather than a turn,
@@ -41,10 +53,22 @@ Shape BuildingModel::Assembled(int stage) const {
   return whole;
 }
 
+Recipe Recipe::Read(const engine::Node& node) {
+  Recipe recipe{node["family"].Text()};
+  if (std::ranges::count(Families(), recipe.family, &Family::name) == 0) {
+    node.Fail("no family of buildings is called " + recipe.family);
+  }
+  recipe.seed = ReadAmount<int>(node, "seed");
+  recipe.lot = ReadAmount<double>(node, "lot");
+  if (const engine::Node* facing = node.Find("facing")) {
+    if (facing->Text() != "south" && facing->Text() != "west") facing->Fail("a building faces south or west");
+    recipe.facing = facing->Text() == "west" ? Facing::West : Facing::South;
+  }
+  return recipe;
+}
+
 BuildingModel MakeBuilding(const Recipe& recipe) {
   const Family& family = FindFamily(recipe.family);
-  if (recipe.seed < 0 || recipe.lot < 0)
-    throw std::invalid_argument("A " + recipe.family + " has a negative seed or lot");
   BuildingModel model{.lot = recipe.lot > 0 ? recipe.lot : family.lot};
   const Placement place{model.lot / family.lot, recipe.facing == Facing::West};
   Site site{.seed = recipe.seed, .scheme = SchemeFor(recipe.seed), .mirrored = place.west};
@@ -57,7 +81,7 @@ BuildingModel MakeBuilding(const Recipe& recipe) {
     for (Vec3 point : family.track()) model.track.push_back(place(point));
   }
   for (; site.stage < StageCount; ++site.stage) {
-    model.stages[site.stage].shape = place(family.draw(site).Trimmed());
+    model.stages[site.stage].shape = place(family.draw(site)).Trimmed();
     model.stages[site.stage].height = model.Assembled(site.stage).Extent().max.y;
   }
   return model;

@@ -6,6 +6,10 @@
 
 #include "tools/models/shapes/Shape.h"
 
+namespace engine {
+class Node;
+}
+
 namespace tools::models {
 
 inline constexpr int StageCount = 3;
@@ -18,8 +22,12 @@ enum class Facing {
 
 /// All that a city plan says about one building.
 struct Recipe {
+  /// From `{family: cottage, seed: 3, lot: 5, facing: west}`. Only the family is required; other keys are
+  /// ignored.
+  static Recipe Read(const engine::Node& node);
+
   std::string family;
-  int seed = 0;    ///< Consecutive seeds differ in form and in colour.
+  int seed = 0;    ///< From 0 up. Consecutive seeds differ in form and in colour.
   double lot = 0;  ///< The side of its square lot; 0 takes the size that the family was drawn for.
   Facing facing = Facing::South;
 };

@@ -1,7 +1,6 @@
 #include "tools/models/Characters.h"
 
-#include <cmath>
-#include <stdexcept>
+#include <map>
 
 #include <glm/ext/matrix_transform.hpp>
 
@@ -11,20 +10,18 @@
 namespace tools::models {
 namespace {
 
-constexpr double StrideDegrees = 42;
-
-glm::dmat4 Turned(const glm::dmat4& matrix, double degrees, Vec3 axis) {
-  return glm::rotate(matrix, glm::radians(degrees), axis);
-}
-
-Character Rig(const Puppet& puppet, std::vector<Clip> clips) {
-  const auto limb = [](const Shape& shape, double side) {
-    return ToMesh(shape.Scale(side, 1, -1).WithoutUnderside());
+Character Rig(std::string name, const Puppet& puppet, std::vector<engine::AnimationClip> clips) {
+  const auto limb = [](const char* limbName, const char* parent, const Shape& shape, Vec3 pivot,
+                       double side) {
+    return Character::Limb{limbName, parent, pivot * Vec3(side, 1, -1),
+                           ToMesh(shape.Scale(side, 1, -1).WithoutUnderside())};
   };
-  return {{limb(puppet.body, 1), limb(puppet.foot, -1), limb(puppet.foot, 1), limb(puppet.arm, -1),
-           limb(puppet.arm + puppet.held, 1)},
-          puppet.hip,
-          puppet.shoulder,
+  return {std::move(name),
+          {limb("Root", "", {}, Vec3(0), 1), limb("Body", "Root", puppet.body, Vec3(0), 1),
+           limb("LeftFoot", "Root", puppet.foot, puppet.hip, -1),
+           limb("RightFoot", "Root", puppet.foot, puppet.hip, 1),
+           limb("LeftArm", "Body", puppet.arm, puppet.shoulder, -1),
+           limb("RightArm", "Body", puppet.arm + puppet.held, puppet.shoulder, 1)},
           std::move(clips)};
 }
 
@@ -34,61 +31,51 @@ Shape Puppet::Standing() const {
   return body + (foot.At(hip) + arm.At(shoulder)).Paired() + held.At(shoulder);
 }
 
-glm::dmat4 Character::Placement(Limb limb, const Pose& pose) const {
-  const int index = limb == RightFoot || limb == RightArm;
-  const Vec3 side(index ? 1 : -1, 1, 1);
-  glm::dmat4 matrix = Turned(glm::translate(glm::dmat4(1), {0, pose.hop, 0}), pose.twist, {0, 1, 0});
-  if (limb == LeftFoot || limb == RightFoot) {
-    return Turned(glm::translate(matrix, hip * side), pose.stride * side.x * StrideDegrees, {1, 0, 0});
+engine::MeshData Character::AtRest() const {
+  engine::MeshData whole;
+  for (const Limb& limb : limbs) {
+    const auto first = static_cast<std::uint32_t>(whole.vertices.size());
+    for (std::uint32_t index : limb.mesh.indices) whole.indices.push_back(first + index);
+    for (const engine::Vertex& vertex : limb.mesh.vertices)
+      whole.vertices.emplace_back(vertex).position += limb.pivot;
   }
-  const double girth = 1 / std::sqrt(pose.stretch);
-  matrix = Turned(Turned(matrix, pose.lean, {1, 0, 0}), pose.sway, {0, 0, 1});
-  matrix = glm::scale(matrix, {girth, pose.stretch, girth});
-  if (limb == Body) return matrix;
-  matrix = Turned(glm::translate(matrix, shoulder * side), -pose.swing[index], {1, 0, 0});
-  return Turned(matrix, pose.raise[index] * side.x, {0, 0, 1});
+  return whole;
 }
 
-engine::MeshData Character::Mesh() const {
-  engine::MeshData mesh;
-  for (int limb = 0; limb < LimbCount; ++limb) {
-    engine::MeshData placed = limbs[limb];
-    const glm::vec3 pivot(Placement(static_cast<Limb>(limb), {})[3]);
-    for (engine::Vertex& vertex : placed.vertices) vertex.position += pivot;
-    Append(mesh, placed);
-  }
-  return mesh;
-}
-
-std::vector<glm::vec3> Character::Positions(const Clip& clip, double progress) const {
-  const Pose pose = clip.pose(progress);
-  std::vector<glm::vec3> positions;
-  for (int limb = 0; limb < LimbCount; ++limb) {
-    const glm::mat4 matrix = Placement(static_cast<Limb>(limb), pose);
-    for (const engine::Vertex& vertex : limbs[limb].vertices)
-      positions.emplace_back(matrix * glm::vec4(vertex.position, 1));
+std::vector<engine::Vec3> Character::Posed(const engine::AnimationClip& clip, float time) const {
+  // Each takes a point of the figure at rest to where that limb has carried it.
+  std::map<std::string, engine::Mat4> carried{{"", engine::Mat4(1)}};
+  std::vector<engine::Vec3> positions;
+  for (const Limb& limb : limbs) {
+    const engine::Pose pose = clip.PoseOf(limb.name, time);
+    const engine::Mat4 moved = glm::translate(carried.at(limb.parent), limb.pivot + pose.position);
+    const engine::Mat4 place = glm::scale(moved * glm::mat4_cast(engine::Euler(pose.rotation)), pose.scale);
+    carried[limb.name] = glm::translate(place, -limb.pivot);
+    for (const engine::Vertex& vertex : limb.mesh.vertices)
+      positions.emplace_back(place * engine::Vec4(vertex.position, 1));
   }
   return positions;
 }
 
-Character MakeCharacter(std::string_view name) {
-  for (const Skin& skin : Skins()) {
-    if (name == "bulb_" + std::string(skin.name)) return Rig(skin.draw(), BulbClips());
-    if (name == "king_" + std::string(skin.name)) return Rig(Crowned(skin.draw()), KingClips());
-  }
-  for (int i = 0; i < CitizenCount; ++i) {
-    if (name == "citizen_" + std::to_string(i + 1)) return Rig(Citizen(i), CitizenClips());
-  }
-  throw std::invalid_argument("No character is called " + std::string(name));
+std::vector<Character> MakeBulbs() {
+  std::vector<Character> bulbs;
+  for (const Skin& skin : Skins())
+    bulbs.push_back(Rig("bulb_" + std::string(skin.name), skin.draw(), BulbClips()));
+  return bulbs;
 }
 
-std::vector<std::string> CharacterNames() {
-  std::vector<std::string> names;
-  for (const std::string kind : {"bulb_", "king_"}) {
-    for (const Skin& skin : Skins()) names.push_back(kind + std::string(skin.name));
-  }
-  for (int i = 1; i <= CitizenCount; ++i) names.push_back("citizen_" + std::to_string(i));
-  return names;
+std::vector<Character> MakeKings() {
+  std::vector<Character> kings;
+  for (const Skin& skin : Skins())
+    kings.push_back(Rig("king_" + std::string(skin.name), Crowned(skin.draw()), KingClips()));
+  return kings;
+}
+
+std::vector<Character> MakeCitizens() {
+  std::vector<Character> citizens;
+  for (int i = 0; i < CitizenCount; ++i)
+    citizens.push_back(Rig("citizen_" + std::to_string(i + 1), Citizen(i), CitizenClips()));
+  return citizens;
 }
 
 }  // namespace tools::models

@@ -7,7 +7,7 @@ namespace {
 Shape RoofSign(const Site& site, Paint neon) {
   const Shape star = Cutout(StarOutline(0.2), Gold.Shade(1.2).Glowing());
   return Box(2.4, 0.72, 0.1, Navy.Shade(0.8)).Up(0.25) +
-         site.Sign("HOTEL", 0.52, neon.Shade(1.45).Glowing()).Haloed(1.2).At(0, 0.35, -0.07) +
+         site.Sign("HOTEL", 0.52, neon.Shade(1.45).Glowing()).At(0, 0.35, -0.07) +
          Box(0.08, 0.25, 0.08, Iron).Row(2, {1.8, 0, 0}) + star.Row(site.stage + 3, {0.44, 0, 0}).Up(1.22);
 }
 

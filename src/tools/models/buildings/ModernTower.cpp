@@ -6,7 +6,10 @@ namespace {
 
 constexpr double Floor = 1.05;
 
-Paint Tint(const Site& site) { return site.scheme.roof.Mix(Glass, 0.55); }
+Paint Tint(const Site& site) {
+  constexpr Paint tints[] = {{0x4A86D8}, {0x2FA3B0}, {0x7A6FD6}};
+  return tints[site.Form(3)];
+}
 Paint Neon(const Site& site) { return site.scheme.accent.Shade(1.3).Glowing(); }
 
 /// A sheet of glass in which some offices are still at work.

@@ -42,8 +42,7 @@ Shape DomeCrown(const Site& site, Vec2 plan) {
 
 Shape GlobeCrown(const Site& site, Vec2 plan) {
   const double radius = 0.5 + site.stage * 0.14;
-  const Shape globe =
-      Ball(radius, Sky.Glowing(), 8).Haloed(radius * 2.2) + Torus(radius * 1.4, 0.12, Gold, 12).Roll(22);
+  const Shape globe = Ball(radius, Sky.Glowing(), 8) + Torus(radius * 1.4, 0.12, Gold, 12).Roll(22);
   return Taper(plan * 0.7, {0.4, 0.4}, 0.7, site.scheme.roof) + globe.Up(0.65 + radius);
 }
 

@@ -6,6 +6,59 @@
 namespace tools::models {
 namespace {
 
+constexpr int KeyCount = 24;
+constexpr double StrideDegrees = 42;
+
+/// How a character holds itself at one moment. Angles are degrees; pairs are (left, right).
+struct Pose {
+  double hop = 0;      ///< Height above the ground.
+  double stretch = 1;  ///< Squat below 1, drawn out above it.
+  double lean = 0;     ///< Forwards.
+  double sway = 0;     ///< Sideways.
+  double twist = 0;
+  double stride = 0;  ///< From -1 to 1: how far the left foot is ahead of the right.
+  Vec2 swing{0};      ///< The arms, forwards.
+  Vec2 raise{0};      ///< The arms, outwards.
+};
+
+struct Channel {
+  const char* limb;
+  const char* drives;
+  double (*value)(const Pose&);
+};
+
+double Girth(const Pose& pose) { return 1 / std::sqrt(pose.stretch); }
+
+constexpr Channel Channels[] = {
+    {"Root", "position.y", [](const Pose& pose) { return pose.hop; }},
+    {"Root", "rotation.y", [](const Pose& pose) { return pose.twist; }},
+    {"Body", "rotation.x", [](const Pose& pose) { return pose.lean; }},
+    {"Body", "rotation.z", [](const Pose& pose) { return pose.sway; }},
+    {"Body", "scale.x", Girth},
+    {"Body", "scale.y", [](const Pose& pose) { return pose.stretch; }},
+    {"Body", "scale.z", Girth},
+    {"LeftFoot", "rotation.x", [](const Pose& pose) { return -pose.stride * StrideDegrees; }},
+    {"RightFoot", "rotation.x", [](const Pose& pose) { return pose.stride * StrideDegrees; }},
+    {"LeftArm", "rotation.x", [](const Pose& pose) { return -pose.swing.x; }},
+    {"RightArm", "rotation.x", [](const Pose& pose) { return -pose.swing.y; }},
+    {"LeftArm", "rotation.z", [](const Pose& pose) { return -pose.raise.x; }},
+    {"RightArm", "rotation.z", [](const Pose& pose) { return pose.raise.y; }},
+};
+
+/// A looping clip of a movement whose progress runs from 0 to 1.
+engine::AnimationClip Clip(std::string name, float length, Pose (*movement)(double progress)) {
+  engine::AnimationClip clip{.name = std::move(name), .length = length, .loop = true};
+  for (const Channel& channel : Channels) {
+    std::vector<engine::Curve::Key> keys;
+    for (int key = 0; key <= KeyCount; ++key) {
+      keys.push_back(
+          {length * key / KeyCount, static_cast<float>(channel.value(movement(1.0 * key / KeyCount)))});
+    }
+    clip.tracks.push_back({channel.limb, channel.drives, engine::Curve(std::move(keys))});
+  }
+  return clip;
+}
+
 double Wave(double turns) { return std::sin(turns * 2 * std::numbers::pi); }
 
 /// Two steps, each a little jump that lands with a squash.
@@ -66,17 +119,20 @@ Pose Clap(double progress) {
 
 }  // namespace
 
-std::vector<Clip> BulbClips() { return {{"bulb_walk", 1.4, true, Bounce}}; }
+// A walk is played as fast as its walker goes, so its length is that of two steps at one unit a second.
 
-std::vector<Clip> KingClips() {
-  return {{"Idle1", 2.4, true, Breathe}, {"Idle2", 1, false, Beckon}, {"Walk", 1, true, Parade}};
+std::vector<engine::AnimationClip> BulbClips() { return {Clip("bulb_walk", 1.4f, Bounce)}; }
+
+std::vector<engine::AnimationClip> KingClips() {
+  engine::AnimationClip beckon = Clip("Idle2", 1, Beckon);
+  beckon.loop = false;
+  beckon.next = "Idle1";
+  return {Clip("Idle1", 2.4f, Breathe), beckon, Clip("Walk", 1, Parade)};
 }
 
-std::vector<Clip> CitizenClips() {
-  return {{"citizen_walk", 0.9, true, Stroll},
-          {"citizen_happy_1", 0.6, true, JumpForJoy},
-          {"client_happy_2", 1.1, true, Dance},
-          {"citizen_handclap", 0.7, true, Clap}};
+std::vector<engine::AnimationClip> CitizenClips() {
+  return {Clip("citizen_walk", 0.9f, Stroll), Clip("citizen_happy_1", 0.6f, JumpForJoy),
+          Clip("client_happy_2", 1.1f, Dance), Clip("citizen_handclap", 0.7f, Clap)};
 }
 
 }  // namespace tools::models

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string_view>
+#include <vector>
 
-#include "tools/models/Characters.h"
+#include "engine/animation/Animation.h"
 #include "tools/models/shapes/Primitives.h"
 
 namespace tools::models {
@@ -33,8 +35,8 @@ Puppet Crowned(Puppet bulb);
 inline constexpr int CitizenCount = 6;
 Puppet Citizen(int index);
 
-std::vector<Clip> BulbClips();
-std::vector<Clip> KingClips();
-std::vector<Clip> CitizenClips();
+std::vector<engine::AnimationClip> BulbClips();
+std::vector<engine::AnimationClip> KingClips();
+std::vector<engine::AnimationClip> CitizenClips();
 
 }  // namespace tools::models

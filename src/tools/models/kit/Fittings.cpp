@@ -82,8 +82,7 @@ Shape Steps(double width, int count, Paint paint) {
 }
 
 Shape WallLamp() {
-  return (Box(0.14, 0.18, 0.14, Lamplight).Haloed(0.42) + Taper({0.2, 0.2}, {0, 0}, 0.1, Iron).Up(0.18))
-      .At(0, 0, -0.1);
+  return (Box(0.14, 0.18, 0.14, Lamplight) + Taper({0.2, 0.2}, {0, 0}, 0.1, Iron).Up(0.18)).At(0, 0, -0.1);
 }
 
 Shape Awning(double width, Paint paint, Paint stripe, double reach) {
@@ -150,7 +149,7 @@ Shape Bunting(Vec3 from, Vec3 to, int count) {
 Shape FairyLights(Vec3 from, Vec3 to, int count) {
   Shape line;
   for (int i = 0; i < count; ++i) {
-    const Shape lamp = Disc(0.085, Festive(i).Shade(1.45).Glowing(), 4).Pitch(45).Turn(45).Haloed(0.26);
+    const Shape lamp = Disc(0.085, Festive(i).Shade(1.45).Glowing(), 4).Pitch(45).Turn(45);
     line += lamp.At(Sagging(from, to, (i + 0.5) / count));
   }
   return line;

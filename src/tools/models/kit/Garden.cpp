@@ -121,7 +121,7 @@ Shape Fountain() {
          Cylinder(0.85, 0.22, Water, 10) +
          Lathe(6, White, {{0.2, 0.2}, {0.12, 0.65}, {0.5, 0.85}, {0.4, 0.85}}) +
          Disc(0.42, Water, 6).Pitch(90).Up(0.85) +
-         Lathe(5, spray, {{0.05, 0.85}, {0.07, 1.25}, {0.24, 1.3}, {0, 1.5}}).Haloed(0.7);
+         Lathe(5, spray, {{0.05, 0.85}, {0.07, 1.25}, {0.24, 1.3}, {0, 1.5}});
 }
 
 Shape Rock(double size) {
@@ -135,7 +135,7 @@ Shape LampPost() {
          Taper({0.4, 0.4}, {0, 0}, 0.2, Iron).Up(1.95);
 }
 
-Shape LampLantern() { return Taper({0.18, 0.18}, {0.3, 0.3}, 0.38, Lamplight).Haloed(0.75).Up(1.57); }
+Shape LampLantern() { return Taper({0.18, 0.18}, {0.3, 0.3}, 0.38, Lamplight).Up(1.57); }
 
 Shape StreetLamp() { return LampPost() + LampLantern(); }
 
@@ -170,7 +170,7 @@ Shape JackOLantern(double radius) {
   const Shape face = Cutout({{0.12, 0.8}, {0.3, 1.1}, {0.46, 0.8}}, glow).Paired() +
                      Cutout({{-0.45, 0.62}, {0, 0.54}, {0.45, 0.62}, {0.22, 0.32}, {-0.22, 0.32}}, glow);
   return (Striped(8, Orange, Orange.Shade(0.88), {{0.7, 0}, {1, 0.35}, {1, 1.05}, {0.6, 1.42}, {0, 1.35}}) +
-          Lathe(4, Moss, {{0.18, 1.3}, {0.1, 1.75}, {0, 1.75}}) + face.At(0, 0, -0.96).Haloed(1.5))
+          Lathe(4, Moss, {{0.18, 1.3}, {0.1, 1.75}, {0, 1.75}}) + face.At(0, 0, -0.96))
       .Scale(radius);
 }
 

@@ -38,7 +38,7 @@ Shape PitchedRoof(double depth, std::vector<Vec2> slope, const Scheme& scheme) {
     }
     half += Face({{low - lift * 1.3, -z}, {low, -z}, {high, -z}, {high - lift * 1.3, -z}}, scheme.trim);
   }
-  return half.Paired() + Cutout(gable, scheme.wall).At(0, 0, -depth / 2) +
+  return half.Paired() + Cutout(gable, scheme.wall).At(0, 0, -depth / 2).Around(2) +
          Box(0.14, 0.08, z * 2 + 0.04, scheme.roof.Shade(1.2)).Up(slope.back().y + Thickness - 0.04);
 }
 
@@ -96,7 +96,7 @@ Shape Turret(double radius, double height, const Scheme& scheme, Paint glass) {
   const Shape window = Proud(Arch(radius * 0.5, 0.6, glass)).At(0, 0, -radius * 0.93);
   Shape turret = Lathe(8, scheme.annex, {{radius, 0}, {radius, height}}).Grounded() +
                  Lathe(8, scheme.trim, {{radius + 0.04, -0.16}, {radius + 0.1, 0}}).Up(height) +
-                 Spire(radius + 0.24, radius * 2.7, scheme.roof).Up(height);
+                 Spire(radius + 0.24, radius * 2.7, scheme.roof.Shade(1.25)).Up(height);
   for (double y = height - 0.95; y > 0.2; y -= 1.2) turret += (window + window.Turn(90)).Up(y);
   return turret;
 }
@@ -121,7 +121,7 @@ Shape AirVent() { return Box(0.55, 0.32, 0.55, Steel) + Disc(0.2, Iron, 6).Pitch
 Shape SolarPanel() { return Glazing(0.8, 0.5, White, 2, Navy).Pitch(60).At(0, 0.1, -0.2); }
 
 Shape Antenna(double height) {
-  return Lathe(4, White, {{0.09, 0}, {0.03, height}}) + Ball(0.11, Red.Glowing(), 4).Haloed(0.45).Up(height);
+  return Lathe(4, White, {{0.09, 0}, {0.03, height}}) + Ball(0.11, Red.Glowing(), 4).Up(height);
 }
 
 Shape Flag(double height, Paint paint) {

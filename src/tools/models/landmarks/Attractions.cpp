@@ -33,7 +33,7 @@ Shape ShoppingBag(Paint paint) {
 }
 
 Shape Floodlight(double height) {
-  const Shape head = Box(0.9, 0.6, 0.14, Lamplight).Haloed(1.2) + Box(0.96, 0.08, 0.22, Iron).Up(0.6);
+  const Shape head = Box(0.9, 0.6, 0.14, Lamplight) + Box(0.96, 0.08, 0.22, Iron).Up(0.6);
   return Lathe(4, Steel, {{0.14, 0}, {0.07, height}}) + head.Up(height);
 }
 
@@ -72,7 +72,7 @@ Shape Cinema(const Site& site) {
                  hall.OnTop(FlatRoof(hall.Plan(), Cream, Plum)) + hall.OnSide(poster, 0, 0.5) +
                  hall.AcrossFront(Glazing(0.8, 1.05, Gold, 1, Candle), 0.1, 1.15) + Marquee.Walls(Navy) +
                  Marquee.Band(1, 0.08, 0.06, Gold) +
-                 Marquee.OnFront(site.Sign("CINEMA", 0.56, Lamplight).Haloed(1.6), 0, 0.22) +
+                 Marquee.OnFront(site.Sign("CINEMA", 0.56, Lamplight), 0, 0.22) +
                  hall.OnTop(Popcorn().Scale(1 + site.stage * 0.2), -1.3, 0.8);
   if (site.stage == 0) return cinema;
 
@@ -83,7 +83,7 @@ Shape Cinema(const Site& site) {
   if (site.stage == 1) return cinema + Topiary().At(-2.6, 0, -2);
   const Shape fin = Box(0.3, 3.6, 0.9, Gold) +
                     Cutout(StarOutline(0.32), Lamplight).Row(4, {0, 0.8, 0}).Turn(90).At(-0.16, 1.9, 0) +
-                    Extrude(StarOutline(0.6), 0.14, Lamplight).Haloed(1.5).Turn(45).Up(4.1);
+                    Extrude(StarOutline(0.6), 0.14, Lamplight).Turn(45).Up(4.1);
   return cinema + fin.At(-2.1, 2, -1.4) + PalmTree().At(2.8, 0, -2.5) + Car(Pink).At(-2.85, 0, 0.5);
 }
 
@@ -104,7 +104,7 @@ Shape Mall(const Site& site) {
                atrium.Walls(Teal) +
                atrium.OnFront(Glazing(1.7, hall.height - 0.3, White, 3, Candle), 0, 0.1) +
                atrium.Band(atrium.height, 0.14, 0.1, White) +
-               atrium.OnFront(site.Sign("MALL", 0.6, Lamplight).Haloed(1.3), 0, hall.height + 0.1);
+               atrium.OnFront(site.Sign("MALL", 0.6, Lamplight), 0, hall.height + 0.1);
   for (int i = 0; i < 2; ++i) {
     mall += hall.OnSide(Awning(1.6, Festive(i * 2)), i * 1.85 - 0.92, 1.3) +
             hall.OnFront(Awning(1.4, Festive(i + 3)), i * 4 - 2, 1.3);
@@ -138,7 +138,7 @@ Shape Stadium(const Site& site) {
   if (site.stage == 0) return stadium + Bush().At(-2.7, 0, -2.7);
   const Shape board = Box(0.14, mast - 0.6, 0.14, Steel).Row(2, {1.2, 0, 0}) +
                       Box(2, 1.1, 0.2, Navy).Up(mast - 0.7) +
-                      site.Sign("2.1", 0.7, Lamplight).Haloed(1.2).At(0, mast - 0.5, -0.12);
+                      site.Sign("2-1", 0.7, Lamplight).At(0, mast - 0.5, -0.12);
   const Shape cup = Taper({0.7, 0.7}, {0.5, 0.5}, 0.4, White) +
                     Lathe(8, Gold, {{0.24, 0.4}, {0.07, 0.6}, {0.34, 0.9}, {0.4, 1.25}, {0, 1.1}});
   return stadium + board.Turn(45).At(2.6, 0, 2.6) + (site.stage == 2 ? cup : Bush()).At(-2.8, 0, -2.8);

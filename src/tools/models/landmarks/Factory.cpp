@@ -30,12 +30,12 @@ Shape Factory(const Site& site) {
       Plot(7, Paving) + Hall.Walls(Coral) + Hall.Band(0, 0.3, 0.05, Stone) +
       Hall.Band(Hall.height - 0.14, 0.14, 0.08, Cream) + Hall.OnTop(sawtooth.Row(3, {1.8, 0, 0})) +
       Hall.AcrossSide(ArchedWindow(Cream, 0.66, 1.2), 0.55, 1.1) + Smokestack(4.6).At(2.3, 0, 2.6);
-  factory += Gatehouse.Walls(Cream) + Gatehouse.Quoins(0.2, Coral) +
-             Gatehouse.OnTop(FlatRoof(Gatehouse.Plan(), Teal, Slate)) +
-             Gatehouse.OnFront(ArchedWindow(Teal, 1.6, 1.95, Lamplight).Haloed(1.6) +
-                                   site.Sign("BULBS", 0.46, Teal).Up(2.25),
-                               0, 0.08) +
-             Gatehouse.OnTop(BulbEmblem().Scale(site.ByStage(2.4, 2.9, 3.4)));
+  factory +=
+      Gatehouse.Walls(Cream) + Gatehouse.Quoins(0.2, Coral) +
+      Gatehouse.OnTop(FlatRoof(Gatehouse.Plan(), Teal, Slate)) +
+      Gatehouse.OnFront(ArchedWindow(Teal, 1.6, 1.95, Lamplight) + site.Sign("BULBS", 0.46, Teal).Up(2.25), 0,
+                        0.08) +
+      Gatehouse.OnTop(BulbEmblem().Scale(site.ByStage(2.4, 2.9, 3.4)));
   // The belt that the bulbs leave on.
   factory += Box(1.6, 0.1, 1.6, Iron).At(0, 0, -2.6) +
              Tile(1.3, 0.12, Gold).Row(4, {0, 0, 0.38}).At(0, 0.11, -2.6) + Crate(0.6).At(2.6, 0, -1.6) +

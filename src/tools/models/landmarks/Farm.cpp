@@ -6,6 +6,7 @@
 namespace tools::models {
 namespace {
 
+constexpr Paint GreenGlass{0x4FBFA0, Finish::Window};
 constexpr Vec3 Mill{0.6, 0, 0.9};
 
 /// Ridges along x.
@@ -34,18 +35,17 @@ Shape Sunflower() {
 }
 
 Shape GlassHouse(const Mass& mass) {
-  const Scheme scheme{Mint.Shade(1.3).Glowing(), White, White, White};
   const double rise = mass.width * 0.36;
-  const Paint glass{0xB8F0C8, Finish::Window};
+
   const int panes = static_cast<int>(mass.depth / 0.55);
   const Shape skylights =
-      Panel(mass.depth / panes - 0.1, mass.width * 0.56, glass).Row(panes, {mass.depth / panes, 0, 0});
+      Panel(mass.depth / panes - 0.1, mass.width * 0.56, GreenGlass).Row(panes, {mass.depth / panes, 0, 0});
   const Shape slope = skylights.Pitch(54.2).Turn(90).At(-mass.width / 2 + 0.04, 0.045, 0);
   return mass.Walls(White) + mass.Band(0, 0.25, 0.04, Brick) +
-         mass.Across(Panel(0.42, mass.height - 0.42, glass), 0.33, 0.52) +
+         mass.Across(Panel(0.42, mass.height - 0.42, GreenGlass), 0.33, 0.52) +
          mass.OnTop(Extrude({{-mass.width / 2, 0}, {0, rise}, {mass.width / 2, 0}}, mass.depth, White) +
                     slope.Paired() +
-                    Cutout({{0.04, 0.06}, {0.04, rise * 0.82}, {mass.width * 0.38, 0.06}}, scheme.wall)
+                    Cutout({{0.04, 0.06}, {0.04, rise * 0.82}, {mass.width * 0.38, 0.06}}, GreenGlass)
                         .Paired()
                         .At(0, 0, -mass.depth / 2 - 0.01));
 }
@@ -137,10 +137,10 @@ Shape Greenhouse(const Site& site) {
   farm += GlassHouse({{0, 0, 0}, 2, 1.2, 6}).Turn(90).At(0.1, 0, 1.3) +
           Sunflower().Row(3, {0.55, 0, 0}).At(2.3, 0, -2) + FlowerBed(2).At(-1.9, 0, -0.6);
   if (site.stage == 1) return farm;
-  const Paint glass = Mint.Shade(1.4).Glowing();
+  const Paint glass = GreenGlass.Glowing();
   const Shape dome = Lathe(8, White, {{1.25, 0}, {1.25, 1.3}}) +
-                     Panel(0.72, 0.8, {0xB8F0C8, Finish::Window}).At(0, 0.4, -1.17).Around(8) +
-                     Striped(12, glass, glass.Shade(0.85), {{1.3, 1.3}, {1.1, 2}, {0.6, 2.5}, {0, 2.7}}) +
+                     Panel(0.72, 0.8, GreenGlass).At(0, 0.4, -1.17).Around(8) +
+                     Striped(12, glass, glass.Shade(1.25), {{1.3, 1.3}, {1.1, 2}, {0.6, 2.5}, {0, 2.7}}) +
                      Spire(0.2, 0.6, Gold).Up(2.6);
   return farm + dome.At(0.3, 2.2, 1.3) + PalmTree().At(2.6, 0, -0.7);
 }

@@ -18,13 +18,13 @@ Shape Bat() {
 
 Shape Cauldron() {
   return Lathe(7, Ink, {{0.25, 0}, {0.48, 0.3}, {0.38, 0.58}, {0.44, 0.64}}) +
-         Dome(0.4, Witchlight.Glowing(), 7).Scale(1, 0.4, 1).Haloed(0.9).Up(0.6);
+         Dome(0.4, Witchlight.Glowing(), 7).Scale(1, 0.4, 1).Up(0.6);
 }
 
 }  // namespace
 
 Shape HauntedHouse(const Site& site) {
-  const Scheme scheme{{0x8E7BB8}, {0x74679C}, {0x45386E}, Orange, Lilac.Shade(1.2)};
+  const Scheme scheme{{0xA594CC}, {0x8878B4}, {0x5A4496}, Orange, Lilac.Shade(1.2)};
   const Mass house{{0.6, 0, 1}, 3.2, site.ByStage(1.6, 2.7, 3.7), 3};
   const Shape window = ArchedWindow(scheme.roof, 0.42, 0.72, Witchlight).Roll(5);
   const Shape manor =

@@ -20,7 +20,7 @@ Shape Lighthouse(const Site& site) {
   }
   const Shape lantern = Cylinder(1.1, 0.14, Navy, 10) +
                         PicketFence(0.65).Scale(1, 0.7, 1).At(0, 0.14, -1).Around(10) +
-                        Lathe(8, Lamplight, {{0.56, 0.14}, {0.56, 1.25}}).Haloed(1.6 + site.stage * 0.5) +
+                        Lathe(8, Lamplight, {{0.56, 0.14}, {0.56, 1.25}}) +
                         Panel(0.05, 1.1, Navy).At(0, 0.14, -0.57).Turn(22.5).Around(8) +
                         Spire(0.72, 0.8, site.stage == 2 ? Gold : Red).Up(1.25);
   tower += lantern.Up(bands * bandHeight);

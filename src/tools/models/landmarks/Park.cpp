@@ -23,10 +23,9 @@ Shape Fairground(const Site& site, Paint paint) {
                  Bush().At(-2.8, 0, -2.8);
   if (site.stage == 0) return ground;
   ground += FlowerBed(1.4, site.seed).At(-1.6, 0, -3) + Balloons().At(1.6, 0, -2.9) +
-            Flag(2.6, paint).At(-3, 0, 3) + Flag(2.6, Gold).At(3, 0, 3) +
-            MarketStall(paint).Scale(0.8).Turn(90).At(-2.95, 0, -1.7);
+            Flag(2.6, paint).At(-3, 0, 3) + MarketStall(paint).Scale(0.8).Turn(90).At(-2.95, 0, -1.7);
   if (site.stage == 1) return ground;
-  const Shape pole = Lathe(4, White, {{0.07, 0}, {0.05, 2}}) + Ball(0.13, Lamplight, 4).Haloed(0.5).Up(2.05);
+  const Shape pole = Lathe(4, White, {{0.07, 0}, {0.05, 2}}) + Ball(0.13, Lamplight, 4).Up(2.05);
   const Shape gate = (Cylinder(0.14, 1.6, paint, 5) + Spire(0.24, 0.5, Gold).Up(1.6)).At(0.8, 0, 0).Paired() +
                      Box(1.5, 0.5, 0.1, Plum).Up(1.25) + site.Sign("FUN", 0.38, Lamplight).At(0, 1.31, -0.07);
   return ground + pole.At(-3.2, 0, -3.2) + FairyLights({-3.2, 2, -3.2}, {-3, 2.3, 3}, 10) +
@@ -58,7 +57,7 @@ Shape FerrisWheel(const Site& site) {
   const Shape leg = Beam({1.6, 0, 0.85}, {0, WheelHub.y, 0.55}, 0.2, steel).Paired();
   Shape frame = Box(4, 0.25, 2.2, Paving) + leg + leg.Scale(1, 1, -1) + Steps(1.2, 2).At(0, 0, -1.1) +
                 Extrude(StarOutline(site.ByStage(0.4, 0.6, 0.85), 8, 0.6), 0.1, Lamplight)
-                    .Haloed(1.3)
+
                     .At(0, WheelHub.y, -0.7);
   return Fairground(site, Red) + frame.At(0, 0, WheelHub.z);
 }
@@ -87,10 +86,10 @@ std::vector<Piece> FerrisWheelPieces(const Site&) {
 
 Shape Carousel(const Site& site) {
   Shape ride = Cylinder(2.35, 0.18, Paving, 12);
-  const Shape crown = Lathe(8, Lamplight, {{0.55, 0}, {0.55, 0.5}}) +
-                      Striped(8, Pink, White, {{0.85, 0.45}, {0.3, 0.85}, {0, 1.3}});
-  if (site.stage > 0) ride += crown.Scale(site.stage == 1 ? 0.8 : 1.15).Up(3.3);
-  return Fairground(site, Pink) + (ride + Flag(0.9, Gold).Up(site.ByStage(3.7, 4.2, 4.7))).At(RideCentre);
+  const Shape crown = Lathe(8, Lamplight, {{0.55, -0.45}, {0.55, 0.5}}) +
+                      Striped(8, Gold, Orange, {{0.72, 0.45}, {0.3, 0.85}, {0, 1.3}});
+  if (site.stage > 0) ride += crown.Scale(site.stage == 1 ? 0.8 : 1.1).Up(site.stage == 1 ? 3.5 : 3.7);
+  return Fairground(site, Pink) + (ride + Flag(0.9, Gold).Up(site.ByStage(3.7, 4.4, 5.0))).At(RideCentre);
 }
 
 std::vector<Piece> CarouselPieces(const Site&) {
@@ -112,7 +111,7 @@ Shape Swings(const Site& site) {
   if (site.stage > 0)
     ride += Striped(12, Blue, White, {{1.25, 0.1}, {1.25, 0.5}, {0.4, 1}}) + LampRing(1.26, 12).Up(0.32);
   return Fairground(site, Blue) + (ride + Extrude(StarOutline(site.ByStage(0.3, 0.45, 0.7)), 0.12, Lamplight)
-                                              .Haloed(1.2)
+
                                               .Turn(45)
                                               .Up(site.ByStage(5.4, 5.55, 5.75)))
                                       .At(RideCentre);

@@ -97,8 +97,7 @@ Shape Observatory(const Site& site) {
                 hall.OnTop(FlatRoof(hall.Plan(), White, Slate) + dome) +
                 hall.OnFront(Portico(3, 1, scheme), 0, 0);
   if (site.stage < 2) return model;
-  const Shape planet =
-      Ball(0.45, Peach.Glowing(), 8).Haloed(1.1) + Lathe(12, Gold, {{0.85, 0}, {0.6, 0.02}}).Roll(20);
+  const Shape planet = Ball(0.45, Peach.Glowing(), 8) + Lathe(12, Gold, {{0.85, 0}, {0.6, 0.02}}).Roll(20);
   return model + Turret(0.6, 3.6, scheme).At(-2.3, 0, 2.2) + planet.At(-2.3, 5.6, 2.2);
 }
 

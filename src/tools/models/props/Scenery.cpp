@@ -40,8 +40,7 @@ Shape MarketStall(Paint paint) {
 
 Shape Bandstand() {
   return Cylinder(1.3, 0.25, Cream) + Box(0.1, 1.4, 0.1, White).At(0, 0.25, 1.1).Around(6) +
-         Striped(12, Teal, White, {{1.45, 1.6}, {0.5, 2.05}, {0, 2.6}}) +
-         Ball(0.14, Lamplight, 4).Haloed(0.6).Up(2.65);
+         Striped(12, Teal, White, {{1.45, 1.6}, {0.5, 2.05}, {0, 2.6}}) + Ball(0.14, Lamplight, 4).Up(2.65);
 }
 
 Shape Balloons() {
@@ -56,7 +55,7 @@ Shape Balloons() {
 
 Shape HotAirBalloon() {
   return Box(0.45, 0.35, 0.45, Wood) + Beam({0.2, 0.35, 0.2}, {0.3, 0.9, 0.3}, 0.03, Ink, 3).Around(4) +
-         Cone(0.1, 0.35, Lamplight, 4).Haloed(0.6).Up(0.45) +
+         Cone(0.1, 0.35, Lamplight, 4).Up(0.45) +
          Striped(12, Coral, Cream, {{0.35, 0.9}, {1.05, 1.8}, {1.15, 2.4}, {0.75, 3.05}, {0, 3.3}});
 }
 
@@ -72,8 +71,7 @@ Shape Bollard() { return Lathe(5, Iron, {{0.13, 0}, {0.1, 0.24}, {0.18, 0.3}, {0
 
 Shape Buoy() {
   return Lathe(6, Red, {{0.36, -0.05}, {0.34, 0.16}, {0.18, 0.22}}) +
-         Lathe(6, White, {{0.18, 0.22}, {0.08, 0.7}}) +
-         Ball(0.12, Green.Shade(1.4).Glowing(), 4).Haloed(0.5).Up(0.8);
+         Lathe(6, White, {{0.18, 0.22}, {0.08, 0.7}}) + Ball(0.12, Green.Shade(1.4).Glowing(), 4).Up(0.8);
 }
 
 Shape Container(Paint paint) {
@@ -91,7 +89,7 @@ Shape Crane() {
   return crane + Box(0.8, 0.6, 1, Red).Up(3.2) + Panel(0.55, 0.3, Amber).At(0, 3.38, -0.51) +
          Box(0.6, 0.45, 0.45, Iron).At(0, 3.3, 0.72) + Beam({0, 3.8, 0.3}, {0, 4.7, -2.1}, 0.2, Gold) +
          Beam({0, 4.65, -2}, {0, 3.3, -2}, 0.04, Ink, 3) + Crate(0.55).Turn(20).At(0, 2.75, -2) +
-         Ball(0.1, Red.Glowing(), 4).Haloed(0.4).At(0, 4.85, -2.1);
+         Ball(0.1, Red.Glowing(), 4).At(0, 4.85, -2.1);
 }
 
 Shape BeachHut(Paint paint) {
@@ -136,8 +134,7 @@ Shape Ghost() {
   const Shape face =
       Disc(0.06, Ink, 5).Scale(1, 1.5, 1).At(0.11, 0, 0).Paired() + Disc(0.06, Ink, 5).At(0, -0.17, -0.01);
   return Lathe(7, Mint.Shade(1.7).Glowing(),
-               {{0, 0.1}, {0.4, 0}, {0.3, 0.3}, {0.3, 0.6}, {0.18, 0.82}, {0, 0.88}})
-             .Haloed(0.9) +
+               {{0, 0.1}, {0.4, 0}, {0.3, 0.3}, {0.3, 0.6}, {0.18, 0.82}, {0, 0.88}}) +
          face.Pitch(15).At(0, 0.62, -0.29);
 }
 
@@ -148,8 +145,7 @@ Shape Snowman() {
 }
 
 Shape ChristmasTree() {
-  Shape tree =
-      PineTree().Scale(1.5) + Extrude(StarOutline(0.3), 0.08, Lamplight).Haloed(0.9).Turn(45).Up(3.75);
+  Shape tree = PineTree().Scale(1.5) + Extrude(StarOutline(0.3), 0.08, Lamplight).Turn(45).Up(3.75);
   for (int i = 0; i < 14; ++i)
     tree +=
         Ball(0.1, Festive(i).Shade(1.3).Glowing(), 4).At(1.08 - i * 0.06, 0.8 + i * 0.17, 0).Turn(i * 100);

@@ -6,10 +6,10 @@
 namespace tools::models {
 
 Shape BulbEmblem() {
-  const Shape glass =
-      Lathe(10, Gold.Shade(1.35).Glowing(), {{0.16, 0.28}, {0.31, 0.5}, {0.35, 0.68}, {0.25, 0.9}, {0, 1}});
-  return Lathe(8, Steel, {{0.1, 0}, {0.18, 0.07}, {0.15, 0.13}, {0.19, 0.2}, {0.16, 0.3}}) +
-         glass.Smooth().Haloed(0.8);
+  const Shape glass = Lathe(10, Gold.Shade(1.25).Glowing(),
+                            {{0.14, 0.36}, {0.17, 0.48}, {0.28, 0.64}, {0.3, 0.8}, {0.2, 0.96}, {0, 1.02}});
+  return Lathe(8, Steel.Shade(1.3), {{0.14, 0}, {0.14, 0.37}}) +
+         Lathe(8, Slate, {{0.16, 0}, {0.15, 0.04}}).Row(3, {0, 0.1, 0}).Up(0.16) + glass.Smooth();
 }
 
 Shape MonumentBase(bool premium) {
@@ -47,14 +47,14 @@ Shape Throne(bool premium) {
       (Box(0.24, 0.5, 1.7, frame).At(0.92, SeatHeight - 0.15, 0.15) +
        Ball(0.2, Gold, 5).At(0.92, SeatHeight + 0.4, -0.65))
           .Paired();
-  if (premium) throne += Extrude(StarOutline(0.5), 0.12, Lamplight).Haloed(1.3).At(0, 3.65, 1.15);
+  if (premium) throne += Extrude(StarOutline(0.5), 0.12, Lamplight).At(0, 3.65, 1.15);
   return throne.Turn(45);
 }
 
 Shape Trophy(std::string_view text, Paint metal) {
   const Shape medal = Extrude(StarOutline(1, 10, 0.82), 0.2, metal) + Disc(0.72, Plum, 12).At(0, 0, -0.11) +
                       Lettering(text, text.size() > 2 ? 0.5 : 0.72, Lamplight)
-                          .Haloed(1.3)
+
                           .At(0, text.size() > 2 ? -0.25 : -0.36, -0.125);
   return Taper({1.2, 1.2}, {0.8, 0.8}, 0.7, White) +
          Lathe(6, metal, {{0.36, 0.7}, {0.12, 0.9}, {0.12, 1.3}}) + medal.Pitch(25).Turn(45).Up(2.05);

@@ -18,10 +18,9 @@ using Corners = std::span<const Shape::Corner>;
 
 /// Equal corners come from one primitive, so they lie close together.
 constexpr size_t WeldReach = 48;
-constexpr double WindowHaloMargin = 0.34;
 
-glm::u8vec4 ColourOf(Paint paint, double alpha = 1) {
-  return {paint.rgb >> 16 & 0xFF, paint.rgb >> 8 & 0xFF, paint.rgb & 0xFF, std::lround(alpha * 255)};
+glm::u8vec4 ColourOf(Paint paint) {
+  return {paint.rgb >> 16 & 0xFF, paint.rgb >> 8 & 0xFF, paint.rgb & 0xFF, 255};
 }
 
 Vertex VertexOf(const Shape::Corner& corner) {
@@ -47,18 +46,6 @@ void AddVertex(MeshData& mesh, const Vertex& vertex) {
   mesh.indices.push_back(static_cast<std::uint32_t>(index));
 }
 
-/// A quad that reaches `right` and `up` from its centre, with uv from 0 to 1.
-MeshData SoftQuad(Vec3 centre, Vec3 right, Vec3 up, Vertex like) {
-  MeshData quad{.indices = {0, 1, 2, 0, 2, 3}};
-  like.normal = glm::normalize(glm::cross(up, right));
-  for (Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
-    like.position = centre + right * (uv.x * 2 - 1) + up * (uv.y * 2 - 1);
-    like.uv = uv;
-    quad.vertices.push_back(like);
-  }
-  return quad;
-}
-
 /// The first pane of `corners`: a run of window triangles that lie in one plane and touch.
 Corners FirstPane(Corners corners) {
   size_t end = 3;
@@ -71,7 +58,7 @@ Corners FirstPane(Corners corners) {
   return corners.first(end);
 }
 
-void AddPane(MeshData& mesh, MeshData& halos, Corners pane) {
+void AddPane(MeshData& mesh, Corners pane) {
   const Vec3 origin = pane[0].position, normal = pane[0].normal;
   const Vec3 right =
       std::abs(normal.y) > 0.99 ? Vec3(1, 0, 0) : glm::normalize(glm::cross(normal, {0, 1, 0}));
@@ -94,52 +81,23 @@ void AddPane(MeshData& mesh, MeshData& halos, Corners pane) {
     vertex.seed = seed;
     AddVertex(mesh, vertex);
   }
-  const Vec2 reach = (max - min) / 2.0 + WindowHaloMargin;
-  Append(halos, SoftQuad(centre + normal * 0.05, right * reach.x, up * reach.y,
-                         {.color = ColourOf(pane[0].paint, 0.4), .surface = Surface::Halo, .seed = seed}));
 }
 
 }  // namespace
 
 MeshData ToMesh(const Shape& shape) {
-  MeshData mesh, halos;
+  MeshData mesh;
   for (Corners rest = shape.Corners(); !rest.empty();) {
     if (rest[0].paint.finish == Finish::Window) {
       const Corners pane = FirstPane(rest);
-      AddPane(mesh, halos, pane);
+      AddPane(mesh, pane);
       rest = rest.subspan(pane.size());
     } else {
       AddVertex(mesh, VertexOf(rest[0]));
       rest = rest.subspan(1);
     }
   }
-  for (const Shape::Halo& halo : shape.Halos()) {
-    Append(halos, Aura(halo.centre + TowardsCamera * halo.radius * 0.6, halo.radius, halo.paint, 0.55));
-  }
-  Append(mesh, halos);
   return mesh;
-}
-
-void Append(MeshData& mesh, const MeshData& other) {
-  const auto offset = static_cast<std::uint32_t>(mesh.vertices.size());
-  mesh.vertices.insert(mesh.vertices.end(), other.vertices.begin(), other.vertices.end());
-  for (std::uint32_t index : other.indices) mesh.indices.push_back(offset + index);
-}
-
-MeshData LightPool(Vec3 centre, double radius, Paint paint, double strength) {
-  return SoftQuad(centre, {radius, 0, 0}, {0, 0, radius},
-                  {.color = ColourOf(paint, strength), .surface = Surface::Halo});
-}
-
-MeshData BlobShadow(Vec3 centre, Vec2 radii, double strength) {
-  return SoftQuad(centre, {radii.x, 0, 0}, {0, 0, radii.y},
-                  {.color = ColourOf({0x000000}, strength), .surface = Surface::Shade});
-}
-
-MeshData Aura(Vec3 centre, double radius, Paint paint, double strength) {
-  const Vec3 right = glm::normalize(Vec3(1, 0, -1));
-  return SoftQuad(centre, right * radius, glm::cross(right, TowardsCamera) * radius,
-                  {.color = ColourOf(paint, strength), .surface = Surface::Halo});
 }
 
 }  // namespace tools::models

@@ -9,6 +9,11 @@
 namespace tools::models {
 namespace {
 
+constexpr Vec3 TowardsCamera{-0.5, 0.707, -0.5};
+constexpr Vec3 TowardsMoon{0.292, 0.766, -0.573};
+/// Twice the area, as the moon sees it, below which a face's shadow is not missed.
+constexpr double LeastShadow = 0.2;
+
 glm::dmat4 Rotation(double degrees, Vec3 axis) {
   return glm::rotate(glm::dmat4(1), glm::radians(degrees), axis);
 }
@@ -23,14 +28,12 @@ void Shape::AddTriangle(Vec3 a, Vec3 b, Vec3 c, Paint paint) {
 
 Shape& Shape::operator+=(const Shape& other) {
   corners.insert(corners.end(), other.corners.begin(), other.corners.end());
-  halos.insert(halos.end(), other.halos.begin(), other.halos.end());
   return *this;
 }
 
 Shape Shape::At(Vec3 offset) const {
   Shape moved = *this;
   for (Corner& corner : moved.corners) corner.position += offset;
-  for (Halo& halo : moved.halos) halo.centre += offset;
   return moved;
 }
 
@@ -45,17 +48,12 @@ Shape Shape::Scale(double x, double y, double z) const {
 Shape Shape::Transformed(const glm::dmat4& matrix) const {
   const glm::dmat3 linear(matrix), forNormals = glm::transpose(glm::inverse(linear));
   const Vec3 offset(matrix[3]);
-  const double volume = glm::determinant(linear);
   Shape result = *this;
   for (Corner& corner : result.corners) {
     corner.position = linear * corner.position + offset;
     corner.normal = glm::normalize(forNormals * corner.normal);
   }
-  for (Halo& halo : result.halos) {
-    halo.centre = linear * halo.centre + offset;
-    halo.radius *= std::cbrt(std::abs(volume));
-  }
-  if (volume < 0) {
+  if (glm::determinant(linear) < 0) {
     for (size_t i = 0; i < corners.size(); i += 3) std::swap(result.corners[i + 1], result.corners[i + 2]);
   }
   return result;
@@ -114,28 +112,23 @@ Shape Shape::Repainted(const std::function<Paint(int)>& choose) const {
   return result;
 }
 
-Shape Shape::Haloed(double radius) const {
-  const auto [min, max] = Extent();
-  Shape result = *this;
-  result.halos.push_back({(min + max) / 2.0, radius, corners.back().paint});
-  return result;
-}
-
 Shape Shape::Trimmed() const {
-  return Keeping([](Vec3 normal) { return glm::dot(normal, TowardsCamera) > 0.001 || normal.y > 0.35; });
+  return Keeping([](Vec3 area, Finish finish) {
+    return glm::dot(glm::normalize(area), TowardsCamera) > 0.001 ||
+           (finish == Finish::Matte && glm::dot(area, TowardsMoon) > LeastShadow);
+  });
 }
 
 Shape Shape::WithoutUnderside() const {
-  return Keeping([](Vec3 normal) { return normal.y > -0.8; });
+  return Keeping([](Vec3 area, Finish) { return glm::normalize(area).y > -0.8; });
 }
 
-Shape Shape::Keeping(bool (*wanted)(Vec3)) const {
+Shape Shape::Keeping(bool (*wanted)(Vec3, Finish)) const {
   Shape kept;
-  kept.halos = halos;
   for (auto corner = corners.begin(); corner != corners.end(); corner += 3) {
     const Vec3 area =
         glm::cross(corner[1].position - corner[0].position, corner[2].position - corner[0].position);
-    if (wanted(glm::normalize(area))) kept.corners.insert(kept.corners.end(), corner, corner + 3);
+    if (wanted(area, corner->paint.finish)) kept.corners.insert(kept.corners.end(), corner, corner + 3);
   }
   return kept;
 }

@@ -14,9 +14,6 @@ namespace tools::models {
 using Vec2 = glm::dvec2;
 using Vec3 = glm::dvec3;
 
-/// The way from any point to the city's camera, which never turns.
-inline constexpr Vec3 TowardsCamera{-0.5, 0.70710678, -0.5};
-
 /// Painted triangles that are put together by value: `house += Box(2, 1, 2, Cream).Turn(45).At(1, 0, 0)`.
 /// Angles are degrees. The camera sees the faces that look towards -z (the front) and -x (the side).
 class Shape {
@@ -24,12 +21,6 @@ public:
   struct Corner {
     Vec3 position;
     Vec3 normal;
-    Paint paint;
-  };
-  /// A soft ball of light around a lamp. Windows get theirs without asking.
-  struct Halo {
-    Vec3 centre;
-    double radius;
     Paint paint;
   };
   struct Bounds {
@@ -72,23 +63,19 @@ public:
   Shape Grounded(double shade = 0.8) const;
   /// Every triangle in the paint chosen for its index.
   Shape Repainted(const std::function<Paint(int triangle)>& choose) const;
-  /// With a halo about its middle, in the colour of its last face.
-  Shape Haloed(double radius) const;
   /// Without the faces that neither the camera nor the moon can see: for things that never turn.
   Shape Trimmed() const;
   /// Without the faces that look at the ground: for things that only turn about y.
   Shape WithoutUnderside() const;
 
   const std::vector<Corner>& Corners() const { return corners; }
-  const std::vector<Halo>& Halos() const { return halos; }
   int TriangleCount() const { return static_cast<int>(corners.size() / 3); }
   Bounds Extent() const;
 
 private:
-  Shape Keeping(bool (*wanted)(Vec3 normal)) const;
+  Shape Keeping(bool (*wanted)(Vec3 area, Finish finish)) const;
 
   std::vector<Corner> corners;
-  std::vector<Halo> halos;
 };
 
 /// The point at `radius` from the origin, `degrees` anticlockwise from +x.
