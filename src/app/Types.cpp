@@ -3,6 +3,7 @@
 #include "analytics/Types.h"
 #include "city/Types.h"
 #include "core/Types.h"
+#include "economy/Types.h"
 #include "engine/Types.h"
 #include "engine/reflection/Registry.h"
 #include "publisher_sdk/Types.h"
@@ -17,6 +18,7 @@ void RegisterTypes() {
   engine::RegisterEngineTypes(types);
   standins::RegisterStandinTypes(types);
   RegisterCoreTypes(types);
+  RegisterEconomyTypes(types);
   RegisterCityTypes(types);
   RegisterUiTypes(types);
   RegisterPublisherSdkTypes(types);

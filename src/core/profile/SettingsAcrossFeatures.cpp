@@ -2,6 +2,7 @@
 
 #include "analytics/hub/Analytics.h"
 #include "core/profile/Settings.h"
+#include "economy/cities/CityData.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -20,7 +21,15 @@ void Settings::SpendDiamond(SecuredDouble amount) {
   Analytics::OnDiamondSpent(TotalSpentDiamond());
 }
 
-// Incomplete: skins, seasons and blocks are still to be connected in this file.
+bool Settings::GetUnlockedBlock(const BlockData& block) {
+  return GetUnlockedBlock(block.Index(), block.City().Index());
+}
+
+void Settings::SetUnlockedBlock(const BlockData& block, bool unlocked) {
+  SetUnlockedBlock(block.Index(), block.City().Index(), unlocked);
+}
+
+// Incomplete: skins and seasons are still to be connected in this file.
 bool Settings::IsHalloween() { return false; }
 
 bool Settings::ShowCandies() { return IsHalloween(); }

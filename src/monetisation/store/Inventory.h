@@ -6,11 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "economy/cities/IProduct.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Handle.h"
-
-class CityData;
-class Parameter;
 
 namespace engine {
 class Sprite;
@@ -58,7 +56,7 @@ public:
   };
 
   /// Whole amounts round half to even. Only the first bonus of a kind counts; a missing one reads as 0.
-  class Product {
+  class Product final : public IProduct {
   public:
     using StoreIds = std::map<std::string, std::string>;
 
@@ -67,14 +65,13 @@ public:
     Product() = default;
     Product(std::string id, ProductType type, StoreIds storeIds);
 
-    const std::string& ID() const { return id; }
+    const std::string& ID() const override { return id; }
     ProductType Type() const { return productType; }
     /// In US dollars: shown, and weighed for the payer tier, but never charged.
     float Price() const { return price; }
     const SubscriptionPeriod& Subscription() const { return subscriptionPeriod; }
     const std::string& SkuGroup() const { return skuGroup; }
-    /// None when it belongs to every city.
-    CityData* City() const;
+    CityData* City() const override;
     std::string ToString() const { return id; }
 
     std::optional<std::string> StoreSpecificID() const { return GooglePlayID(); }
@@ -92,7 +89,7 @@ public:
     int CandyBonus() const { return Whole(BonusType::Candies); }
     int TicketBonus() const { return Whole(BonusType::Ticket); }
     int PowerUpBonusCount() const { return Whole(BonusType::Powerup); }
-    int TimeTravelBonus() const { return Whole(BonusType::TimeTravel); }
+    int TimeTravelBonus() const override { return Whole(BonusType::TimeTravel); }
     int TimeTravelExtended() const { return Whole(BonusType::ExtendTimeTravelRV); }
     int RvExtended() const { return Whole(BonusType::ExtendRVDuration); }
     int OfflineDurationHours() const { return Whole(BonusType::OfflineDuration, 3600); }
@@ -105,16 +102,14 @@ public:
     bool ShouldScaleBoostItem() const;
     bool ShouldShowNoAdLabel() const;
 
-    // Its nodes for the formula graph: always the same one, or none without that bonus.
-
-    Parameter* RvDurationBonus() const;
-    Parameter* RvTimeTravelDurationBonus() const;
-    Parameter* IncomeMultiplier() const;
-    Parameter* PowerMultiplier() const;
-    Parameter* RvPowerMultiplierBonus() const;
-    Parameter* RvSpeedMultiplierBonus() const;
-    Parameter* OfflineDuration() const;
-    Parameter* TrueNoAds() const;
+    Parameter* RvDurationBonus() const override;
+    Parameter* RvTimeTravelDurationBonus() const override;
+    Parameter* IncomeMultiplier() const override;
+    Parameter* PowerMultiplier() const override;
+    Parameter* RvPowerMultiplierBonus() const override;
+    Parameter* RvSpeedMultiplierBonus() const override;
+    Parameter* OfflineDuration() const override;
+    Parameter* TrueNoAds() const override;
 
     // What the shop shows
 
