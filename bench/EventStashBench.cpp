@@ -29,7 +29,7 @@ void PlantStash(const EventFactory& factory, std::int64_t count) {
   while (std::ssize(events) < count) {
     events.push_back(std::make_shared<EventData>(factory.GetLevelEvent("1", 1, false)));
   }
-  EventLocalStorage::SaveToFile(events);
+  EventLocalStorage().SaveToFile(events);
 }
 
 /// Launches on a stash of the given size and plays for twenty seconds, reporting five events at once every

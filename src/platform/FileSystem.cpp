@@ -7,6 +7,7 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Descriptor.h"
@@ -58,6 +59,7 @@ std::optional<std::string> DiskFileSystem::Read(const Path& file) {
   if (!in && errno == ENOENT) return std::nullopt;
   if (!in) Fail("read", file);
   std::string bytes;
+  if (struct stat status{}; fstat(*in, &status) == 0) bytes.reserve(status.st_size);
   std::array<char, 16384> block{};
   while (const ssize_t count = read(*in, block.data(), block.size())) {
     if (count < 0 && errno != EINTR) Fail("read", file);

@@ -16,5 +16,7 @@ using UuidSet = std::set<std::string>;
 
 /// The JSON array that a batch posts and the stash holds.
 std::string ToJson(const EventList& events);
+/// The same, in place of what `json` held.
+void WriteJson(const EventList& events, std::string& json);
 
 }  // namespace Tessaly::Sdk

@@ -30,7 +30,8 @@ std::filesystem::path EventLocalStorage::Path() { return platform::Current().dat
 
 void EventLocalStorage::SaveToFile(const EventList& events) {
   Logger::LogVerbose("Writing event stash " + Path().string());
-  Attempt("Error during event stash save ", [&] { Files().Replace(Path(), ToJson(events)); });
+  WriteJson(events, buffer);
+  Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); });
 }
 
 EventList EventLocalStorage::LoadFromFile() {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
+#include "engine/scene/Time.h"
 #include "publisher_sdk/Logger.h"
-#include "publisher_sdk/queue/EventLocalStorage.h"
 
 namespace Tessaly::Sdk::Network {
 namespace {
@@ -49,8 +49,9 @@ void EventManager::Unpause() {
 void EventManager::SaveQueueInFile() {
   Logger::LogVerbose("TessalySDKRoot SaveQueueInFile()");
   dueSave.Stop();
+  lastSaveFrame = engine::Time::Frame();
   eventQueue.GetAllEvents(snapshot);
-  EventLocalStorage::SaveToFile(snapshot);
+  localStorage.SaveToFile(snapshot);
   snapshot.clear();
 }
 
@@ -69,15 +70,20 @@ void EventManager::RestoreQueueFromFile() {
 
 void EventManager::OnQueueChanged() {
   // A paused game may never see another frame.
-  if (paused || eventQueue.CountWithSentBuffer() <= Backlog) {
+  if (paused) return SaveQueueInFile();
+  if (dueSave) return;
+  if (eventQueue.CountWithSentBuffer() > Backlog) {
+    dueSave = routines.Start(SaveAfter(engine::RealSeconds(BacklogSaveDelay)));
+  } else if (lastSaveFrame == engine::Time::Frame()) {
+    // Every write waits for the disk, so the rest of a burst shares one.
+    dueSave = routines.Start(SaveAfter(engine::EndOfFrame()));
+  } else {
     SaveQueueInFile();
-  } else if (!dueSave) {
-    dueSave = routines.Start(SaveSoon());
   }
 }
 
-engine::Routine EventManager::SaveSoon() {
-  co_await engine::RealSeconds(BacklogSaveDelay);
+engine::Routine EventManager::SaveAfter(engine::Wait wait) {
+  co_await wait;
   SaveQueueInFile();
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/scene/Object.h"
 #include "publisher_sdk/RoutineGroup.h"
 #include "publisher_sdk/events/EventData.h"
+#include "publisher_sdk/queue/EventLocalStorage.h"
 #include "publisher_sdk/queue/IQueueSender.h"
 
 namespace Tessaly::Sdk::Network {
@@ -23,12 +26,14 @@ public:
 
 private:
   void OnQueueChanged();
-  engine::Routine SaveSoon();
+  engine::Routine SaveAfter(engine::Wait wait);
 
   IQueueSender& sendWorker;
   EventQueue& eventQueue;
+  EventLocalStorage localStorage;
   EventList snapshot;
   bool paused = false;
+  std::int64_t lastSaveFrame = -1;
   engine::RoutineHandle dueSave;
   RoutineGroup routines;
 };

@@ -57,6 +57,7 @@ TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothing) {
 TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
   Launch();
   sdk->TrackLaunch(std::nan(""), HUGE_VAL, 1);
+  Step();
   Launch();
   EXPECT_EQ(Stashed("launch").size(), 1u);
 }

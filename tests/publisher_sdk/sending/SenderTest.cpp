@@ -77,6 +77,7 @@ TEST_F(SenderTest, AnUnauthorisedPostIsRepeatedUnchanged) {
 
 TEST_F(SenderTest, RefusedEventsAreDroppedAndTheRestIsPostedAgain) {
   Track(3);
+  Step();
   FailOnce(Refusal({Stashed()[1]}));
   Flush();
   world.SetPaused(true);
@@ -88,6 +89,7 @@ TEST_F(SenderTest, RefusedEventsAreDroppedAndTheRestIsPostedAgain) {
 
 TEST_F(SenderTest, AChunkThatIsWhollyRefusedIsDoneWith) {
   Track(3);
+  Step();
   FailOnce(Refusal(Stashed()));
   Flush();
   Run(6);
