@@ -149,7 +149,7 @@ Value Argument(const Type* parameter, const std::string& word) {
 
 Value Get(const std::string& path) {
   const Walk walk(path);
-  const Value value = walk.Read();
+  Value value = walk.Read();
   // It may lie inside a temporary that the walk holds, so it leaves as a copy where it can.
   const Type* type = value.GetType();
   if (!type || value.AsObject() || !type->create || !type->assign) return value;
@@ -199,13 +199,13 @@ bool Compare(const Value& value, const std::string& relation, const std::string&
   const std::partial_ordering order = !value.IsNone() && IsNumber(*value.GetType())
                                           ? std::stod(seen) <=> Value(expected).As<double>()
                                           : std::partial_ordering(seen <=> expected);
-  if (relation == "==") return order == 0;
-  if (relation == "!=") return order != 0;
+  if (relation == "==") return is_eq(order);
+  if (relation == "!=") return is_neq(order);
   if (value.IsNone() || !IsNumber(*value.GetType())) Fail("saw {}, which is not a number", seen);
-  if (relation == "<") return order < 0;
-  if (relation == "<=") return order <= 0;
-  if (relation == ">") return order > 0;
-  if (relation == ">=") return order >= 0;
+  if (relation == "<") return is_lt(order);
+  if (relation == "<=") return is_lteq(order);
+  if (relation == ">") return is_gt(order);
+  if (relation == ">=") return is_gteq(order);
   Fail("{} is not one of == != < <= > >=", relation);
 }
 
