@@ -3,6 +3,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "platform/Digest.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "support/Shell.h"
 
 namespace {
@@ -41,6 +44,48 @@ TEST(Replay, TheClocksMoveAsTheScriptSaysAndCarryOverARestart) {
     expect Machine.UtcSeconds > 1052
     expect Machine.UtcSeconds < 1052.1)");
   EXPECT_EQ(exitCode, 0) << output;
+}
+
+TEST(Replay, TheSameScriptAndSeedGiveTheSameOutputAndPicture) {
+  const platform::TemporaryFolder folder;
+  const auto picture = folder.Path() / "shot.png";
+  const auto run = [&](int seed) {
+    const auto [exitCode, output] =
+        Replay("tap Buttons/Buy\nrestart\nwait 1\ntexts\ntargets\nget Machine.Roll\nshot " + picture.string(),
+               fmt::format("--scene Showcase --size 270x480 --seed {}", seed));
+    EXPECT_EQ(exitCode, 0) << output;
+    return std::pair(output, platform::Hex(platform::Md5(platform::DiskFileSystem().Read(picture).value())));
+  };
+  const auto first = run(7);
+  EXPECT_EQ(run(7), first);
+  EXPECT_NE(run(8), first);
+}
+
+TEST(Replay, OnlyWhatTheCameraSeesCanBeTapped) {
+  const auto [exitCode, output] = Replay(R"(
+    targets
+    tap Front
+    targets
+    tap 366 288
+    expect Behind.Active == false
+    tap Front)",
+                                         "--scene Crates");
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_THAT(output,
+              testing::StartsWith("Crates/Front\nCrates/Behind\n-:7:     tap Front: Front is hidden"));
+}
+
+TEST(Replay, AnUncaughtExceptionFailsTheScript) {
+  const platform::TemporaryFolder assets;
+  platform::DiskFileSystem().Write(assets.Path() / "Trap.yaml", R"(
+    children:
+      - {name: Camera, position: [0, 0, -10], Camera: {main: true}}
+      - {name: Switch, BoxCollider: {onPressed: Gone.SetActive(true)}}
+      - {name: Gone})");
+  const auto [exitCode, output] =
+      Replay("call Gone.Destroy\nwait 1\ntap Switch", "--scene Trap --assets " + assets.Path().string());
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_THAT(output, HasSubstr(":3: tap Switch: Uncaught"));
 }
 
 TEST(Replay, AFailedCommandEndsTheScriptWithItsLineAndWhatWasSeen) {
