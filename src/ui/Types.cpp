@@ -36,4 +36,7 @@ void RegisterUiTypes(engine::Registry& types) {
   RPBlockSetter::Register(types);
   ScrollbarFader::Register(types);
   SuperImage::Register(types);
+  Switcher::Register(types);
+  ValueSetter::Register(types);
+  TimeFormatter::Register(types);
 }

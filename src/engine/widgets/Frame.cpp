@@ -123,8 +123,13 @@ Vec2 Frame::FromScreen(Vec2 point) {
   return transform && glm::determinant(*transform) != 0 ? Apply(glm::inverse(*transform), point) : Vec2(0);
 }
 
+bool Frame::FollowsContent() const {
+  const auto follows = [this](int axis) { return Fits(axis) && (slot || !anchor.Stretches(axis)); };
+  return follows(0) || follows(1);
+}
+
 void Frame::InvalidateContent() {
-  if (Fits(0) || Fits(1)) {
+  if (FollowsContent()) {
     Invalidate();
   } else {
     Enqueue();

@@ -51,6 +51,8 @@ public:
   /// A screen pixel in the object's own space.
   Vec2 FromScreen(Vec2 point);
 
+  /// Whether its size depends on what it holds.
+  bool FollowsContent() const;
   /// Tells the frame that what it holds may want another size.
   void InvalidateContent();
   /// Lays this frame out afresh, at once.

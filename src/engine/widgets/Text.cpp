@@ -62,9 +62,7 @@ void Text::Changed() {
   parsed.reset();
   preferredWidth.reset();
   lines.reset();
-  Frame& frame = GetFrame();
-  const auto follows = [&](int axis) { return frame.Fits(axis) && !frame.GetAnchor().Stretches(axis); };
-  if (follows(0) || follows(1)) frame.InvalidateContent();
+  if (GetFrame().FollowsContent()) GetFrame().InvalidateContent();
 }
 
 const RichText& Text::Parsed() const {

@@ -1,0 +1,87 @@
+#include "engine/widgets/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/assets/Assets.h"
+#include "engine/widgets/Atlas.h"
+#include "engine/widgets/Image.h"
+#include "support/WidgetTest.h"
+
+namespace engine {
+namespace {
+
+class CanvasTest : public WidgetTest {
+protected:
+  float PaintedArea() {
+    canvas->Get<Canvas>()->Paint(painter);
+    float area = 0;
+    const auto& all = painter.Vertices();
+    for (std::size_t i = 0; i < all.size(); i += 3) {
+      const Vec2 a = all[i + 1].position - all[i].position;
+      const Vec2 b = all[i + 2].position - all[i].position;
+      area += std::abs(a.x * b.y - a.y * b.x) / 2;
+    }
+    return area;
+  }
+
+  Painter painter;
+};
+
+TEST_F(CanvasTest, PaintsOnlyWhatShows) {
+  const std::pair<std::string, float> cases[] = {
+      {"{Frame: {size: 100}, Image: {fill: 0.3}}", 3000},
+      {"{Frame: {size: 100}, Image: {fill: 0.625, fillMode: Radial}}", 6250},
+      {"{Frame: {size: [200, 64]}, Image: gold}", 64 * 64},
+      {"{Frame: {size: [200, 64]}, Image: buttons/green}", 200 * 64},
+      {"{Frame: {size: 10}, Image: buttons/green}", 100},
+      {"{Frame: {size: 40}, Clip: {}, children: [{rotation: [0, 0, 30], Frame: {size: 100}, Image: {}}]}",
+       1600},
+      {"{Frame: {size: 100, at: [270, 0]}, Image: {}}", 5000},
+      {"{Group: {alpha: 0}, children: [{Image: {}}]}", 0},
+      {"{Frame: {size: 100}, SuperImage: {hole: Hole, margin: 5}, children: [{name: Hole, Frame: {size: "
+       "10}}]}",
+       9600},
+  };
+  for (const auto& [widget, area] : cases) {
+    Show(widget);
+    EXPECT_NEAR(PaintedArea(), area, 0.5f) << widget;
+  }
+}
+
+TEST_F(CanvasTest, ABarOfNothingOverNothingIsEmpty) {
+  Show("{name: Bar, Image: {}}");
+  The<Image>("Bar").SetFill(std::nanf(""));
+  EXPECT_EQ(The<Image>("Bar").Fill(), 0);
+}
+
+TEST_F(CanvasTest, AWholePopupIsOneDrawCall) {
+  Show(
+      "{use: kit/Popup, title: 商店, closable: false, children: [{use: kit/ScrollList, children: [{use: "
+      "kit/ListRow, title: Hi}]}]}");
+  EXPECT_GT(PaintedArea(), 0);
+  EXPECT_EQ(painter.Runs().size(), 1u);
+}
+
+TEST_F(CanvasTest, TextIsStillRightAfterTheAtlasHasFilledUp) {
+  Show("{Text: {text: ., size: 100}}");
+  PaintedArea();
+  Atlas& atlas = Atlas::Instance();
+  for (char32_t code = U'一'; atlas.Generation() == 0; ++code) atlas.Glyph(Font::Body, code, 250, 0);
+
+  PaintedArea();
+  const glm::ivec2 middle =
+      (painter.Vertices()[0].uv + painter.Vertices()[2].uv) * 0.5f * Vec2(atlas.GetTexture().Size());
+  EXPECT_EQ(painter.Vertices()[0].uv, atlas.Glyph(Font::Body, '.', 120, 0).uv.min);
+  EXPECT_EQ(atlas.GetTexture().Pixels().At(middle.x, middle.y).a, 255);
+}
+
+TEST_F(CanvasTest, EveryDrawingHasSomethingInIt) {
+  for (const std::string& name : Assets::List("art", ".svg")) {
+    const Bitmap bitmap = Assets::Load<Sprite>(name).Rasterise(0.5f);
+    EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, [](glm::u8vec4 pixel) { return pixel.a > 0; })) << name;
+  }
+}
+
+}  // namespace
+}  // namespace engine
