@@ -8,12 +8,33 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
 
+#include "platform/Descriptor.h"
 #include "platform/Log.h"
 
 namespace platform {
 namespace {
+
+/// Discards the standard error while it lives. ALSA fills a page of it when there is no sound card.
+class Hush {
+public:
+  Hush() { dup2(*Descriptor(open("/dev/null", O_WRONLY | O_CLOEXEC)), STDERR_FILENO); }
+  ~Hush() { dup2(*original, STDERR_FILENO); }
+
+private:
+  Descriptor original{fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0)};
+};
+
+bool OpenMixer() {
+  const Hush hush;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
 
 class Speakers final : public AudioDevice {
 public:
@@ -76,12 +97,8 @@ private:
 }  // namespace
 
 std::unique_ptr<AudioDevice> AudioDevice::Open() {
-  const bool initialised = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-  if (initialised && Mix_OpenAudioDevice(44100, AUDIO_S16SYS, 2, 1024, nullptr, 0) == 0) {
-    return std::make_unique<Speakers>();
-  }
+  if (OpenMixer()) return std::make_unique<Speakers>();
   log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
-  if (initialised) SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return std::make_unique<SilentAudio>();
 }
 

@@ -20,7 +20,7 @@ TEST(Program, WhatKeepsItFromStartingIsSaidInOneLineAndNothingIsOverwritten) {
   const platform::FolderLock otherCopy(home.Path() / "busy");
   // The GL driver never frees all that it takes.
   const std::string environment = fmt::format(
-      "export HOME={0} XDG_DATA_HOME={0} XDG_STATE_HOME={0} XDG_CONFIG_HOME={0} SDL_AUDIODRIVER=dummy "
+      "export HOME={0} XDG_DATA_HOME={0} XDG_STATE_HOME={0} XDG_CONFIG_HOME={0} "
       "ASAN_OPTIONS=detect_leaks=0; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR; ",
       home.Path().string());
 

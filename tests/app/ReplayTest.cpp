@@ -79,13 +79,15 @@ TEST(Replay, AnUncaughtExceptionFailsTheScript) {
   const platform::TemporaryFolder assets;
   platform::DiskFileSystem().Write(assets.Path() / "Trap.yaml", R"(
     children:
-      - {name: Camera, position: [0, 0, -10], Camera: {main: true}}
-      - {name: Switch, BoxCollider: {onPressed: Gone.SetActive(true)}}
-      - {name: Gone})");
+      - name: Hud
+        Canvas: {}
+        children:
+          - {name: Lamp}
+          - {use: kit/InputField, name: Switch, Frame: {anchor: fill-top, size: 60}, InputField: {onChanged: Lamp.SetActive}})");
   const auto [exitCode, output] =
-      Replay("call Gone.Destroy\nwait 1\ntap Switch", "--scene Trap --assets " + assets.Path().string());
+      Replay("await Switch\ntap Switch\ntype maybe", "--scene Trap --assets " + assets.Path().string());
   EXPECT_EQ(exitCode, 1);
-  EXPECT_THAT(output, HasSubstr(":3: tap Switch: Uncaught"));
+  EXPECT_THAT(output, HasSubstr(":3: type maybe: Uncaught"));
 }
 
 TEST(Replay, AFailedCommandEndsTheScriptWithItsLineAndWhatWasSeen) {
