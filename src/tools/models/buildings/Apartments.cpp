@@ -4,16 +4,16 @@
 namespace tools::models {
 namespace {
 
-/// Iron balconies under a steep roof full of dormers.
+/// Long balconies under a steep roof full of dormers.
 Shape Mansion(const Site& site, const Mass& block) {
   const Scheme& scheme = site.scheme;
   const Shape dormer = Box(0.5, 0.62, 0.4, scheme.trim) + Proud(Arch(0.3, 0.45, Amber)).At(0, 0.1, -0.2);
-  Shape house = block.Windows(ArchedWindow(scheme.trim, 0.44, 0.7), 1) +
+  Shape house = block.Windows(ArchedWindow(scheme.Sash(), 0.44, 0.7), 1) +
                 block.OnTop(HipRoof(block.Plan(), 1, scheme.roof, block.Plan() - 0.9)) +
                 block.Across(dormer.At(0, 0, 0.16), block.height + 0.12, 1.2) +
                 block.OnTop(Chimney(1.5).Row(2, {0, 0, 1.2}), 1, 0) +
-                block.OnFront(Balcony(2.6, Iron, 0.3), 0, Storey * 2 + 0.2);
-  if (site.stage > 0) house += block.OnSide(Balcony(2.4, Iron, 0.3), 0, Storey * 3 + 0.2);
+                block.OnFront(Balcony(2.6, White, 0.3), 0, Storey * 2 + 0.2);
+  if (site.stage > 0) house += block.OnSide(Balcony(2.4, White, 0.3), 0, Storey * 3 + 0.2);
   if (site.stage > 1) house += block.OnTop(Cupola(0.72, scheme).Up(1), -0.3, -0.2);
   return house;
 }
@@ -22,13 +22,14 @@ Shape Mansion(const Site& site, const Mass& block) {
 Shape Tenement(const Site& site, const Mass& block) {
   const Scheme& scheme = site.scheme;
   Shape house =
-      block.Windows(Glazing(0.46, 0.62, scheme.trim) + Proud(Panel(0.72, 0.12, scheme.roof).Up(0.68), 2), 1) +
+      block.Windows(Glazing(0.46, 0.62, scheme.Sash()) + Proud(Panel(0.72, 0.12, scheme.roof).Up(0.68), 2),
+                    1) +
       block.Band(block.height - 0.2, 0.14, 0.14, scheme.roof) +
       block.OnTop(FlatRoof(block.Plan(), scheme.trim, Asphalt) + WaterTank().At(0.8, 0, 0.7) +
                   AirVent().At(-0.8, 0, 0.8));
-  const Shape flight = Beam({-0.6, 0, -0.2}, {0.5, -Storey, -0.2}, 0.1, Iron);
+  const Shape flight = Beam({-0.6, 0, -0.2}, {0.5, -Storey, -0.2}, 0.08, scheme.roof);
   for (double y = Storey + 0.2; y < block.height - 0.8; y += Storey) {
-    house += block.OnSide(Balcony(1.5, Iron, 0.36) + flight, 0.2, y);
+    house += block.OnSide(Balcony(1.5, scheme.roof, 0.3) + flight, 0.2, y);
   }
   if (site.stage > 0) house += block.OnTop(FlowerBed(1.3, site.seed), 0.6, -1);
   if (site.stage > 1) {
@@ -46,9 +47,9 @@ Shape BayHouse(const Site& site, const Mass& block) {
   const Mass bay{block.foot + Vec3(0, Storey + 0.1, -block.depth / 2), 1.3, block.height - Storey + 0.3, 0.7};
   Shape house = bay.Walls(annex.wall) + bay.OnTop(GableRoof({1.3, 1.9}, 0.7, annex), 0, 0.6) +
                 block.OnTop(SideGableRoof(block.Plan(), 1.3, scheme) + Chimney(1.6).At(1, 0, 0.4)) +
-                block.OnSide(RoundWindow(scheme.trim), 0, block.height + 0.45);
+                block.OnSide(RoundWindow(scheme.Sash()), 0, block.height + 0.45);
   for (double y = Storey + 0.35; y < block.height - 0.6; y += Storey) {
-    house += block.OnFront(CrossWindow(scheme.trim).Row(2, {2.35, 0, 0}), 0, y) +
+    house += block.OnFront(CrossWindow(scheme.Sash()).Row(2, {2.35, 0, 0}), 0, y) +
              bay.OnFront(Glazing(0.95, 0.62, scheme.roof, 2), 0, y - Storey) +
              block.AcrossSide(ShutteredWindow(scheme), y);
   }
@@ -62,7 +63,7 @@ Shape BayHouse(const Site& site, const Mass& block) {
 Shape Terraces(const Site& site, const Mass& block) {
   const Scheme& scheme = site.scheme;
   const Mass penthouse{block.foot + Vec3(0.6, block.height, 0.55), 1.9, 1.15, 1.7};
-  Shape house = block.Windows(Glazing(0.95, 0.66, scheme.trim, 1), 1, 1.5) +
+  Shape house = block.Windows(Glazing(0.95, 0.66, scheme.Sash(), 1), 1, 1.5) +
                 block.OnTop(FlatRoof(block.Plan(), scheme.trim, Grass) + Bush().At(-1.1, 0, 1) +
                             Parasol(scheme.accent).At(-0.9, 0, -0.8));
   for (int storey = 1; (storey + 0.9) * Storey < block.height; ++storey) {

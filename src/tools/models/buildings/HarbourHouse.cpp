@@ -22,9 +22,9 @@ Shape Gable(int kind, const Scheme& scheme) {
 /// A tall, narrow merchant's house with a hoist under its gable.
 Shape Merchant(const Mass& house, int seed) {
   const Scheme scheme = SchemeFor(seed);
-  const Shape window = seed % 2 ? CrossWindow(scheme.trim) : ArchedWindow(scheme.trim, 0.42, 0.68);
+  const Shape window = seed % 2 ? CrossWindow(scheme.Sash()) : ArchedWindow(scheme.Sash(), 0.42, 0.68);
   const Shape top = Gable(seed, scheme).Scale(house.width / 2, 1, 1) +
-                    RoundWindow(scheme.trim, 0.18).Up(0.5) + Box(0.1, 0.1, 0.45, Cocoa).At(0, 1, -0.2);
+                    RoundWindow(scheme.Sash(), 0.18).Up(0.5) + Box(0.1, 0.1, 0.45, Cocoa).At(0, 1, -0.2);
   return house.Walls(scheme.wall) + house.Band(0, 0.25, 0.03, scheme.roof) + house.Windows(window, 1, 0.85) +
          house.AcrossSide(window, 0.4, 0.85) +
          house.OnFront(Door(scheme).At(-0.42, 0.05, 0) + window.At(0.42, 0.4, 0), 0, 0) +

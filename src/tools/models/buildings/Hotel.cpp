@@ -37,7 +37,7 @@ Shape Palace(const Site& site, const Mass& block) {
 /// Arcades, and a garden with palms on the roof.
 Shape Riviera(const Site& site, const Mass& block) {
   const Scheme& scheme = site.scheme;
-  Shape hotel = block.Windows(ArchedWindow(scheme.trim, 0.5, 0.75), 1, 0.85) +
+  Shape hotel = block.Windows(ArchedWindow(scheme.Sash(), 0.5, 0.75), 1, 0.85) +
                 block.OnTop(FlatRoof(block.Plan(), scheme.roof, Grass) + RoofSign(site, Aqua).At(0.4, 0, -1) +
                             PalmTree().Scale(0.8).At(-1.2, 0, 0.6));
   for (double y = Storey * 2; y < block.height - 0.5; y += Storey)
@@ -53,7 +53,7 @@ Shape Hotel(const Site& site) {
   const Mass block{{0.3, 0, 0.8}, 3.6, Storey * (3 + site.stage) + 0.1, 2.7};
   constexpr Shape (*forms[])(const Site&, const Mass&) = {Liner, Palace, Riviera};
   Shape hotel = Plot(5, Sand.Shade(1.2)) + block.Walls(scheme.wall) + forms[site.Form(3)](site, block) +
-                block.Across(Glazing(0.6, 0.7, scheme.trim, 0, Candle), 0.2, 1.1) +
+                block.Across(Glazing(0.6, 0.7, scheme.Sash(), 0, Candle), 0.2, 1.1) +
                 Patch(0.8, 1.8, Red).At(0.3, 0, -1.45);
   hotel +=
       block.OnFront(GableRoof({1, 0.9}, 0.25, {White, White, scheme.accent, White, Gold}).At(0, 1.1, -0.55) +

@@ -23,8 +23,9 @@ Shape CoffeeCup() {
 }
 
 Shape IceCream() {
-  return Striped(8, Sand, Wood, {{0.08, 0}, {0.46, 1}}) + Ball(0.52, Mint, 7).Up(1.1) +
-         Ball(0.42, Rose, 7).Up(1.62) + Ball(0.14, Red, 5).Up(2.1);
+  return (Striped(8, Straw, Wood, {{0.1, 0}, {0.46, 1.15}}) + Ball(0.5, Mint, 7).Up(1.3) +
+          Ball(0.4, Pink, 7).Up(1.85) + Ball(0.14, Red, 5).Up(2.3))
+      .Pitch(18);
 }
 
 Shape Burger() {
@@ -84,7 +85,7 @@ constexpr std::array<Trade, 8> Trades{{{"CAFE", CoffeeCup},
 
 Shape Shopfront(const Site& site, const Mass& shop) {
   const Scheme& scheme = site.scheme;
-  const Shape display = Glazing(1, 0.68, scheme.trim, 1, Candle);
+  const Shape display = Glazing(1, 0.68, scheme.Sash(), 1, Candle);
   Shape front = shop.OnFront(display.Row(2, {shop.width - 1.35, 0, 0}), 0, 0.3) +
                 shop.OnFront(Glazing(0.5, 0.95, scheme.roof), 0, 0.08) +
                 shop.OnFront(Awning(shop.width - 0.1, scheme.accent, White, 0.42), 0, 1.5) +
@@ -95,40 +96,71 @@ Shape Shopfront(const Site& site, const Mass& shop) {
   return front + shop.OnFront(board, 0, 1.55).At(0, 0, -0.12);
 }
 
+/// A flat roof, and in the end a terrace strung with lights.
+Shape TerraceTop(const Site& site, const Mass& shop, const Shape& emblem) {
+  const Scheme& scheme = site.scheme;
+  if (site.stage < 2) {
+    return shop.OnTop(FlatRoof(shop.Plan(), scheme.trim, scheme.roof.Shade(1.15)) + emblem +
+                      AirVent().At(1.15, 0, -0.7));
+  }
+  const Mass attic{shop.foot + Vec3(0.4, shop.height, 0.45), 2.7, 1.3, 2.2};
+  const Vec3 corner(-1.5, shop.Top() + 0.75, -1.1);
+  return shop.OnTop(FlatRoof(shop.Plan(), scheme.trim, Wood)) + attic.Walls(scheme.annex) +
+         attic.Across(ArchedWindow(scheme.roof, 0.5, 0.85), 0.2, 0.85) +
+         attic.OnTop(HipRoof(attic.Plan(), 0.55, scheme.roof, {1.9, 1.4}) + emblem.Up(0.6)) +
+         Beam(corner - Vec3(0, 0.7, 0), corner, 0.06, Iron) +
+         FairyLights(corner, corner + Vec3(3.7, 0, 0), 7) + FairyLights(corner, corner + Vec3(0, 0, 3.3), 6);
+}
+
+/// A tiled roof with the emblem astride its ridge.
+Shape GabledTop(const Site& site, const Mass& shop, const Shape& emblem) {
+  const Scheme& scheme = site.scheme;
+  const Mass attic = shop.Above(site.ByStage(0.4, 0.0, 1.15));
+  Shape top = attic.OnTop(SideGableRoof(attic.Plan(), 1.1, scheme) +
+                          (Cylinder(0.6, 0.4, scheme.trim) + emblem.Up(0.4)).Up(0.95)) +
+              attic.OnSide(RoundWindow(scheme.Sash()), 0, attic.height + 0.4);
+  if (site.stage != 1) top += attic.Walls(scheme.annex);
+  if (site.stage > 0) top += attic.OnTop(Dormer(scheme).Row(2, {2.1, 0, 0}).Up(0.2), 0, -0.95);
+  if (site.stage == 2)
+    top += attic.Across(FloweredWindow(scheme), 0.3) + attic.Band(0, 0.1, 0.06, scheme.roof);
+  return top;
+}
+
+/// A round pavilion under a striped roof.
+Shape PavilionTop(const Site& site, const Mass& shop, const Shape& emblem) {
+  const Scheme& scheme = site.scheme;
+  const double radius = site.ByStage(1.0, 1.15, 1.3), height = site.ByStage(0.1, 0.7, 1.4);
+  Shape pavilion =
+      Lathe(12, scheme.roof, {{radius, 0}, {radius, height}}) +
+      Striped(12, scheme.accent, White, {{radius + 0.2, height}, {0.4, height + 0.55}, {0, height + 0.6}}) +
+      emblem.Up(height + 0.55);
+  if (site.stage > 0)
+    pavilion += Panel(radius * 0.38, height * 0.55, Candle).At(0, height * 0.2, -radius * 0.98).Around(12);
+  if (site.stage == 2)
+    pavilion += Flag(1.2, scheme.accent).Row(2, {3.5, 0, 0}).At(0, 0, -1.55) + Topiary().At(-1.4, 0, 1.2);
+  return shop.OnTop(FlatRoof(shop.Plan(), scheme.trim, scheme.roof.Shade(1.3)) + pavilion);
+}
+
 }  // namespace
 
 Shape Shop(const Site& site) {
   const Scheme& scheme = site.scheme;
-  const Mass shop{{0.35, 0, 0.55}, site.ByStage(3.3, 3.6, 3.7), 1.9, site.ByStage(2.7, 3.1, 3.3)};
-  const Shape emblem = Trades[site.Form(8)].emblem().Turn(35);
+  const Mass shop{{0.35, 0, 0.55},
+                  site.ByStage(3.3, 3.6, 3.7),
+                  site.ByStage(1.9, 3.35, 3.35),
+                  site.ByStage(2.7, 3.1, 3.3)};
+  const Shape emblem = Trades[site.Form(8)].emblem().Turn(35).Scale(site.ByStage(1.0, 1.1, 1.25));
+  constexpr Shape (*tops[])(const Site&, const Mass&, const Shape&) = {TerraceTop, GabledTop, PavilionTop};
+
   Shape store = Plot(5, Paving) + shop.Walls(scheme.wall) + shop.Band(0, 0.2, 0.03, scheme.roof) +
-                Shopfront(site, shop);
-  store += Topiary().At(2.05, 0, -1.7);
-  if (site.stage == 0) {
-    return store +
-           shop.OnTop(FlatRoof(shop.Plan(), scheme.trim, scheme.roof.Shade(1.25)) + emblem.Scale(0.85)) +
-           Bench().At(-0.9, 0, -1.8) + Crate().At(-1.8, 0, 1.4);
-  }
+                Shopfront(site, shop) + tops[site.Form(3)](site, shop, emblem) + Topiary().At(2.05, 0, -1.7);
+  if (site.stage == 0)
+    return store + (site.Form(2) ? Bench() : FlowerBed(1.2, site.seed)).At(-0.9, 0, -1.8) +
+           Crate().At(-1.8, 0, 1.4);
 
-  const Mass upstairs = shop.Above(1.45);
-  const Shape window = HouseWindow(scheme, site.seed);
-  store += upstairs.Walls(scheme.wall) + upstairs.Quoins(0.16, scheme.trim) + upstairs.Across(window, 0.5) +
+  store += shop.Quoins(0.14, scheme.trim) + shop.Across(HouseWindow(scheme, site.seed), 2.4) +
            Parasol(scheme.accent).At(-1.7, 0, -1.75);
-  if (site.stage == 1) {
-    return store +
-           upstairs.OnTop(FlatRoof(upstairs.Plan(), scheme.trim, scheme.roof.Shade(1.25)) +
-                          emblem.Scale(1.05)) +
-           upstairs.OnTop(AirVent(), 1.2, -0.9);
-  }
-
-  const Mass attic{upstairs.foot + Vec3(0.4, upstairs.height, 0.45), 2.7, 1.3, 2.2};
-  const double eaves = upstairs.Top() + 0.75;
-  store += upstairs.OnTop(FlatRoof(upstairs.Plan(), scheme.trim, Wood)) + attic.Walls(scheme.annex) +
-           attic.Across(ArchedWindow(scheme.roof, 0.5, 0.85), 0.2, 0.85) +
-           attic.OnTop(HipRoof(attic.Plan(), 0.55, scheme.roof, {1.9, 1.4}) + emblem.Scale(1.25).Up(0.6));
-  store += Beam({-1.5, eaves - 0.7, -1.1}, {-1.5, eaves, -1.1}, 0.06, Iron) +
-           FairyLights({-1.5, eaves, -1.1}, {2.2, eaves, -1.1}, 7) +
-           FairyLights({-1.5, eaves, -1.1}, {-1.5, eaves, 2.2}, 6);
+  if (site.stage == 1) return store;
   return store + Parasol(scheme.accent).At(-0.6, 0, -1.95) + FlowerBed(0.8, site.seed).At(1.35, 0, -2.1);
 }
 

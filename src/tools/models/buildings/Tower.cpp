@@ -7,10 +7,31 @@ namespace {
 /// A length of tower: narrow windows in darker upright channels.
 Shape Shaft(const Mass& mass, const Scheme& scheme) {
   constexpr double spacing = 0.72;
-  return mass.Walls(scheme.wall) +
-         mass.Across(Panel(0.46, mass.height - 0.3, scheme.roof.Mix(scheme.wall, 0.3)), 0.1, spacing) +
+  return mass.Walls(scheme.wall) + mass.Across(Panel(0.46, mass.height - 0.3, scheme.roof), 0.1, spacing) +
          mass.Windows(Proud(Panel(0.36, 0.66, Amber)), 0, spacing) +
          mass.OnTop(FlatRoof(mass.Plan(), scheme.trim, scheme.roof.Shade(1.2)));
+}
+
+/// A length of tower with its corners cut, and a ledge at every storey.
+Shape Octagon(const Mass& mass, const Scheme& scheme) {
+  const double radius = mass.width * 0.54;
+  const Shape windows = Glazing(radius * 0.46, 0.6, scheme.roof, 1).At(0, 0.3, -radius * 0.924).Around(8);
+  Shape shaft = Lathe(8, scheme.wall, {{radius, 0}, {radius, mass.height}}).Grounded(0.86) +
+                Lathe(8, scheme.trim, {{radius + 0.12, -0.16}, {radius + 0.12, 0}, {radius - 0.06, 0}})
+                    .Up(mass.height) +
+                Cylinder(radius - 0.05, 0.02, scheme.roof.Shade(1.2)).Up(mass.height);
+  for (double y = 0; y + Storey < mass.height; y += Storey) shaft += windows.Up(y);
+  return shaft.At(mass.foot);
+}
+
+/// A length of tower in stone and brick, with arched windows and a turret on each corner.
+Shape Keep(const Mass& mass, const Scheme& scheme) {
+  const Shape pier = Box(0.42, mass.height + 0.45, 0.42, scheme.annex) +
+                     Taper({0.52, 0.52}, {0, 0}, 0.55, scheme.roof).Up(mass.height + 0.45);
+  const Mass between{mass.foot, mass.width - 0.4, mass.height, mass.depth - 0.4};
+  return between.Walls(scheme.wall) + between.Windows(ArchedWindow(scheme.Sash(), 0.38, 0.7), 0, 0.72) +
+         between.Band(mass.height - 0.1, 0.12, 0.1, scheme.roof.Shade(1.2)) +
+         pier.At(mass.width / 2 - 0.15, 0, mass.depth / 2 - 0.15).Around(4).At(mass.foot);
 }
 
 Shape SunburstCrown(const Site& site, Vec2 plan) {
@@ -59,17 +80,20 @@ Shape Tower(const Site& site) {
       lobby.AcrossSide(ArchedWindow(scheme.roof, 0.6, 0.9), 0.25, 1.2) +
       Topiary().Row(2, {1.6, 0, 0}).At(0.15, 0, -2.05);
 
-  const int tall = site.Form(3) == 1;
+  constexpr Shape (*bodies[])(const Mass&, const Scheme&) = {Shaft, Octagon, Keep};
+  const auto body = bodies[site.Form(3)];
+  const int tall = site.Form(2);
   Mass mass = lobby.Above(Storey * (site.ByStage(2, 2, 3) + tall) + 0.1, 0.25);
-  tower += Shaft(mass, scheme);
+  tower += body(mass, scheme);
   if (site.stage > 0) {
-    tower += mass.OnTop(Bush().At(1.45, 0, 1.45).Around(4));
+    if (body == Shaft) tower += mass.OnTop(Bush().At(1.45, 0, 1.45).Around(4));
     mass = mass.Above(Storey * (2 - tall) + 0.1, 0.4);
-    tower += Shaft(mass, scheme) + lobby.OnTop(Flag(1.1, scheme.accent).Row(2, {3.8, 0, 0}), 0, -1.9);
+    tower += body(mass, scheme) + lobby.OnTop(Flag(1.1, scheme.accent).Row(2, {3.8, 0, 0}), 0, -1.9);
   }
   mass = mass.Above(Storey + 0.1, site.stage > 0 ? 0.25 : 0.55);
   constexpr Shape (*crowns[])(const Site&, Vec2) = {SunburstCrown, PyramidCrown, DomeCrown, GlobeCrown};
-  return tower + Shaft(mass, scheme) + mass.OnTop(crowns[site.Form(4)](site, mass.Plan()));
+  return tower + body(mass, scheme) +
+         mass.OnTop(crowns[site.Form(4)](site, mass.Plan() * (body == Shaft ? 1 : 0.85)));
 }
 
 }  // namespace tools::models

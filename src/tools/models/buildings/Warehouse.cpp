@@ -12,7 +12,7 @@ Shape VaultRoof(Vec2 plan, const Scheme& scheme) {
   Shape roof = Extrude(arc, plan.y + 0.2, scheme.roof).Scale(1.08, 1.12, 1) +
                Cutout(arc, scheme.wall).At(0, 0, -plan.y / 2 - 0.11);
   return roof + Extrude(arc, 0.1, scheme.roof.Shade(1.3)).Scale(1.11, 1.17, 1).Row(3, {0, 0, plan.y / 3}) +
-         RoundWindow(scheme.trim).At(0, 0.4, -plan.y / 2 - 0.12);
+         RoundWindow(scheme.Sash()).At(0, 0.4, -plan.y / 2 - 0.12);
 }
 
 Shape Roof(const Site& site, Vec2 plan) {
@@ -37,10 +37,10 @@ Shape Warehouse(const Site& site) {
   store += hall.OnFront(BarnDoor(1.4, 1.2, scheme.accent, scheme.trim).At(0, 0, -0.04) +
                             WallLamp().Row(2, {2.2, 0, 0}).Up(1),
                         0, 0.1) +
-           hall.AcrossSide(Glazing(0.6, 0.55, scheme.trim, 1), 0.7) +
+           hall.AcrossSide(Glazing(0.6, 0.55, scheme.Sash(), 1), 0.7) +
            Patch(0.12, 1.2, Gold).Row(2, {1.5, 0, 0}).At(0.5, 0, -1.6);
   for (int storey = 0; storey < site.stage; ++storey)
-    store += hall.Across(Glazing(0.6, 0.55, scheme.trim, 1), 1.9 + storey * 1.1);
+    store += hall.Across(Glazing(0.6, 0.55, scheme.Sash(), 1), 1.9 + storey * 1.1);
 
   store += Crate(0.6).At(1.9, 0, -1.4) + Crate().Turn(20).At(1.9, 0, -2.05) + Barrel().At(-0.6, 0, -1.3);
   const Shape container = Container(Festive(site.seed)).Turn(90);

@@ -68,13 +68,14 @@ Puppet Alien() {
 }
 
 Puppet Flower() {
-  Shape petals;
-  for (int i = 0; i < 7; ++i) {
-    const Shape petal = Cutout({{0, 0.2}, {0.24, 0.6}, {0.12, 0.8}, {-0.12, 0.8}, {-0.24, 0.6}},
-                               Pink.Shade(1.1 + i % 2 * 0.25).Glowing());
-    petals += petal.TwoSided().Pitch(i % 2 ? -24 : 14).Roll((i - 3) * 44);
-  }
-  return Bulb(GlassHead(Shining(0xFFD84A)) + Features() + petals.Pitch(32).Up(HeadHeight), Leaf, Green);
+  const Shape petal =
+      Cutout({{0, 0.1}, {0.27, 0.58}, {0.14, 0.82}, {-0.14, 0.82}, {-0.27, 0.58}}, Pink.Shade(1.15).Glowing())
+          .Pitch(78);
+  const Shape sprout =
+      Cutout({{0, 0}, {0.08, 0.26}, {0.36, 0.34}, {0.26, 0.08}}, Green.Glowing()).TwoSided().Pitch(30);
+  return Bulb(
+      GlassHead(Shining(0xFFD84A)) + Features() + petal.Around(7).Up(0.58) + sprout.Around(3).Up(1.42), Leaf,
+      Green);
 }
 
 Puppet Flame() {

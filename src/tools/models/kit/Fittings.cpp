@@ -38,19 +38,19 @@ Shape RoundWindow(Paint frame, double radius, Paint glass) {
 }
 
 Shape ShutteredWindow(const Scheme& scheme) {
-  return Glazing(0.38, 0.58, scheme.trim, 1) + Panel(0.84, 0.62, scheme.accent).Up(-0.02);
+  return Glazing(0.38, 0.58, scheme.Sash(), 1) + Panel(0.84, 0.62, scheme.accent).Up(-0.02);
 }
 
 Shape FloweredWindow(const Scheme& scheme) {
   const Shape blooms = Disc(0.1, Pink, 4).Pitch(50).Row(3, {0.2, 0, 0}).At(0, 0.07, -0.17);
-  return CrossWindow(scheme.trim) + Box(0.62, 0.16, 0.2, Leaf).At(0, -0.16, -0.1) + blooms;
+  return CrossWindow(scheme.Sash()) + Box(0.62, 0.16, 0.2, Leaf).At(0, -0.16, -0.1) + blooms;
 }
 
 Shape HouseWindow(const Scheme& scheme, int style) {
   switch (style % 4) {
-    case 0: return CrossWindow(scheme.trim) + Box(0.68, 0.06, 0.14, scheme.trim).At(0, -0.1, -0.06);
+    case 0: return CrossWindow(scheme.Sash()) + Box(0.68, 0.06, 0.14, scheme.trim).At(0, -0.1, -0.06);
     case 1: return ShutteredWindow(scheme);
-    case 2: return ArchedWindow(scheme.trim);
+    case 2: return ArchedWindow(scheme.Sash());
     default: return FloweredWindow(scheme);
   }
 }

@@ -24,7 +24,7 @@ Shape Patch(double width, double depth, Paint paint) {
   return Tile(width, depth, paint).Up(PlotHeight + 0.012);
 }
 
-Shape GardenPath(int stones) { return Patch(0.6, 0.3, Paving).Row(stones, {0, 0, 0.38}); }
+Shape GardenPath(int stones) { return Patch(0.6, 0.3, Cream).Row(stones, {0, 0, 0.38}); }
 
 Shape RoundTree(Paint leaves) {
   return Trunk(0.9) + Crown(0.68, leaves, 7).Up(1.35) + Crown(0.42, leaves.Shade(1.1), 5).At(0.3, 1, -0.42);

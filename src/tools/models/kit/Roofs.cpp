@@ -83,7 +83,7 @@ Shape Spire(double radius, double height, Paint paint) {
 Shape Cupola(double radius, const Scheme& scheme) {
   const double drum = radius * 0.75;
   const Shape window =
-      ArchedWindow(scheme.trim, radius * 0.3, drum * 0.62).At(0, drum * 0.16, -radius * 0.94);
+      ArchedWindow(scheme.Sash(), radius * 0.3, drum * 0.62).At(0, drum * 0.16, -radius * 0.94);
   return Lathe(8, scheme.wall, {{radius, 0}, {radius, drum}}) + window.Around(8) +
          Cylinder(radius * 1.12, 0.1, scheme.trim).Up(drum) +
          Dome(radius, scheme.roof, 12)
@@ -93,7 +93,7 @@ Shape Cupola(double radius, const Scheme& scheme) {
 }
 
 Shape Turret(double radius, double height, const Scheme& scheme, Paint glass) {
-  const Shape window = Proud(Arch(radius * 0.5, 0.6, glass)).At(0, 0, -radius * 0.93);
+  const Shape window = ArchedWindow(scheme.roof, radius * 0.42, 0.58, glass).At(0, 0, -radius * 0.93);
   Shape turret = Lathe(8, scheme.annex, {{radius, 0}, {radius, height}}).Grounded() +
                  Lathe(8, scheme.trim, {{radius + 0.04, -0.16}, {radius + 0.1, 0}}).Up(height) +
                  Spire(radius + 0.24, radius * 2.7, scheme.roof.Shade(1.25)).Up(height);
@@ -102,7 +102,7 @@ Shape Turret(double radius, double height, const Scheme& scheme, Paint glass) {
 }
 
 Shape Dormer(const Scheme& scheme) {
-  return Box(0.6, 0.55, 0.8, scheme.wall) + Glazing(0.3, 0.36, scheme.trim).At(0, 0.16, -0.4) +
+  return Box(0.6, 0.55, 0.8, scheme.wall) + Glazing(0.3, 0.36, scheme.Sash()).At(0, 0.16, -0.4) +
          GableRoof({0.9, 1.2}, 0.42, scheme).Scale(0.66).Up(0.55);
 }
 

@@ -4,19 +4,21 @@
 
 namespace tools::models {
 
+Paint Scheme::Sash() const { return wall.Red() > 0xE8 && wall.Green() > 0xA8 ? roof.Shade(0.85) : trim; }
+
 Shape Site::Sign(std::string_view text, double height, Paint paint) const {
   return Lettering(text, height, paint).Scale(mirrored ? -1 : 1, 1, 1);
 }
 
 Scheme SchemeFor(int seed) {
   // Warm and cool take turns, and their number is prime, so that no form keeps to one colour.
-  static constexpr std::array<Scheme, 11> schemes{{{Cream, Peach, Terracotta, Teal},
+  static constexpr std::array<Scheme, 11> schemes{{{Cream, Mint, Terracotta, Teal},
                                                    {Sky, White, Navy, Red},
-                                                   {Rose, Cream, Berry, Teal},
-                                                   {Mint, Cream, Cocoa, Coral},
+                                                   {Rose, White, Berry, Teal},
+                                                   {Mint, White, Cocoa, Coral},
                                                    {Butter, White, Teal, Red},
-                                                   {Lilac, Cream, Plum, Pink},
-                                                   {Coral, Cream, Slate, Blue},
+                                                   {Lilac, Rose, Plum, Pink},
+                                                   {Coral, White, Slate, Blue},
                                                    {Aqua, White, Terracotta, Orange},
                                                    {Peach, Cream, Moss, Berry},
                                                    {White, Sky, Blue, Red, Cream},

@@ -10,6 +10,9 @@ namespace tools::models {
 
 /// Paints that go together on one building.
 struct Scheme {
+  /// For window frames: the trim, unless the wall is so pale and warm that lit glass would be lost in it.
+  Paint Sash() const;
+
   Paint wall;
   Paint annex;
   Paint roof;

@@ -19,7 +19,7 @@ Shape Forecourt(const Site& site) {
 
 Shape Stately(const Mass& mass, const Scheme& scheme) {
   return mass.Walls(scheme.wall) + mass.Band(0, 0.25, 0.05, Stone) + mass.Quoins(0.18, scheme.trim) +
-         mass.Windows(ArchedWindow(scheme.trim, 0.44, 0.74).Up(0.08), 0, 0.9);
+         mass.Windows(ArchedWindow(scheme.Sash(), 0.44, 0.74).Up(0.08), 0, 0.9);
 }
 
 }  // namespace

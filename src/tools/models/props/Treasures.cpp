@@ -31,7 +31,7 @@ Shape MonumentStatue(bool premium) {
   const Shape king = Crowned(PlainBulb()).Standing();
   // Cast in one metal; what was dark on the king stays a little darker, so that he keeps his face.
   const Shape cast = king.Repainted([&](int triangle) {
-    const double green = (king.Corners()[triangle * size_t{3}].paint.rgb >> 8 & 0xFF) / 255.0;
+    const double green = king.Corners()[triangle * size_t{3}].paint.Green() / 255.0;
     return metal.Shade(0.45 + green * 0.67);
   });
   return (Taper({1.3, 1.3}, {1.05, 1.05}, 0.5, Stone) + cast.Scale(1.6).Up(0.5)).Turn(45);
@@ -97,9 +97,10 @@ Shape Fairy(bool witch) {
   const Paint skin{0xFFDDBE}, dress = witch ? Violet : Pink, hair = witch ? Orange : Butter;
   const Shape eye = Disc(0.045, Ink, 6).Scale(1, 1.5, 1).At(0.11, 0.33, -0.295) +
                     Disc(0.045, Coral, 5).Turn(-30).At(0.19, 0.23, -0.245);
-  const Shape hat = witch ? Lathe(8, Ink, {{0, 0}, {0.48, 0}, {0.24, 0.08}, {0, 0.6}}).Roll(12).Up(0.55)
-                          : Ball(0.15, hair, 6).Smooth().Up(0.74) +
-                                Cutout(StarOutline(0.11), Lamplight).At(0.16, 0.56, -0.28);
+  const Shape hat =
+      witch ? Lathe(8, Plum, {{0, 0}, {0.48, 0}, {0.24, 0.08}, {0, 0.6}}).Pitch(12).Roll(12).Up(0.55)
+            : Ball(0.15, hair, 6).Smooth().Up(0.74) +
+                  Cutout(StarOutline(0.11), Lamplight).At(0.16, 0.56, -0.28);
   const Shape wand = Beam({0.36, 0.06, -0.1}, {0.55, 0.45, -0.1}, 0.035, White) +
                      Extrude(StarOutline(0.17), 0.04, Lamplight).At(0.58, 0.54, -0.1);
   return Ball(0.3, skin, 10).Smooth().Up(0.33) + Dome(0.335, hair).Smooth().Pitch(32).Up(0.35) +
