@@ -1,5 +1,6 @@
 #include "core/Types.h"
 
+#include "core/binding/CityDataProvider.h"
 #include "core/binding/Companions.h"
 #include "core/binding/DataBinder.h"
 #include "core/binding/Formatter.h"
@@ -56,6 +57,7 @@ void RegisterCoreTypes(engine::Registry& types) {
   DataConverter::Register(types);
   DataBinder::Register(types);
   RegisterProviders(types);
+  Pellum::CityDataProvider::Register(types);
   Formatter::Register(types);
   GameObjectActivator::Register(types);
   TextConcat::Register(types);

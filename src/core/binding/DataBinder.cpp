@@ -129,8 +129,9 @@ void DataBinder::Bind() {
 }
 
 void DataBinder::Bind(int flags, const engine::Value& data) {
+  if ((flags & flag) == FlagNone) return;
   for (const BindingTarget& binding : targets) {
-    if (flags & flag & binding.filterFlags) binding.Bind(data);
+    if (flags == FlagAll || (flags & binding.filterFlags)) binding.Bind(data);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "core/binding/DataBinder.h"
+#include "core/numbers/SecuredDouble.h"
 #include "core/wiring/Shorthand.h"
 #include "engine/assets/Reader.h"
 #include "engine/format/Format.h"
@@ -21,7 +22,10 @@ void DataBinder::Wrapper::SetValue(const engine::Value& object, const engine::Va
   if (IsPlainCall()) {
     info->Call(object, {});
   } else {
-    info->Set(object, value);
+    // An amount that goes straight into a text takes its short form, not every digit.
+    const engine::Type* wanted = info->parameters.empty() ? info->type : info->parameters.front();
+    const auto* amount = wanted == &engine::TypeOf<std::string>() ? value.Get<SecuredDouble>() : nullptr;
+    info->Set(object, amount ? amount->ToString() : value);
   }
 }
 

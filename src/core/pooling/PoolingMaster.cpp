@@ -8,6 +8,7 @@
 #include "core/pooling/PoolComponents.h"
 #include "core/scheduling/Extensions.h"
 #include "core/wex/CLog.h"
+#include "core/wex/Utilities.h"
 
 namespace wex::pooling {
 namespace {
@@ -71,8 +72,7 @@ PoolSession& AddSession(PrefabProfile profile) {
 
 SceneObject& TakeOrMake(PoolSession& session) {
   while (!session.pooledObjects.empty()) {
-    SceneObject* object = session.pooledObjects.front();
-    session.pooledObjects.pop_front();
+    SceneObject* object = ListExtensions::Pop(session.pooledObjects);
     if (!object) continue;
     object->Get<PrefabHandler>()->idle = false;
     object->SetActive(true);

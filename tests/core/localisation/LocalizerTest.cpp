@@ -1,0 +1,110 @@
+#include "core/localisation/Localizer.h"
+
+#include <regex>
+#include <set>
+
+#include "core/binding/Providers.h"
+#include "core/localisation/LanguageButton.h"
+#include "core/localisation/T.h"
+#include "engine/assets/Assets.h"
+#include "engine/format/Format.h"
+#include "engine/math/Color.h"
+#include "engine/widgets/Text.h"
+#include "platform/Preferences.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using enum SystemLanguage;
+
+class Localisation : public EngineTest {};
+
+class LanguageAtStart : public EngineTest, public testing::WithParamInterface<std::pair<std::string, int>> {};
+
+TEST_P(LanguageAtStart, FollowsTheDeviceAndNotTheSavedChoice) {
+  const auto [device, number] = GetParam();
+  platform.Surroundings().language = device;
+  Localizer::SetPrefLanguage(number == 10 ? 40 : 10);
+  EXPECT_EQ(static_cast<int>(Localizer::Instance().Language()), number);
+  EXPECT_EQ(platform.preferences->GetInt("__current_language__"), number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Devices, LanguageAtStart,
+                         testing::Values(std::pair("zh-CN", 40), std::pair("zh-TW", 40),
+                                         std::pair("fr-FR", 10)));
+
+TEST_F(Localisation, AMissingTextFallsBackToEnglishThenToNothing) {
+  engine::Assets::AddText("texts/Extra", "Extra/Only: {en: English only}");
+  Localizer::Instance().SetLanguage(ChineseSimplified);
+  Localizer::Instance().SetLanguage(ChineseTraditional);
+  EXPECT_EQ(Logged("Language ChineseTraditional not supported"), 1);
+  EXPECT_EQ(T::_("Quit/Yes") + T::_D("Quit/Yes") + T::_("Extra/Only") + T::_("Extra/None"),
+            "是YesEnglish only");
+}
+
+TEST_F(Localisation, AKeyInTwoFilesIsRefused) {
+  engine::Assets::AddText("texts/Extra", "Quit/Yes: {en: Aye}");
+  EXPECT_THROW(Localizer::Initialize(), engine::AssetError);
+}
+
+TEST_F(Localisation, WidgetsFollowASwitchAndHiddenOnesCatchUp) {
+  const engine::SceneObject& root = Spawn(R"(
+PrimitiveDataProvider: {anInt: 3}
+LanguageButton: {language: ChineseSimplified}
+children:
+  - {name: Yes, Text: ~, Localizable: {Text: Quit/Yes | UpperCaseString, LocalScale: _Styles/Text Scale 12}}
+  - {name: No, Text: ~, Localizable: Quit/No}
+  - {name: Level, Text: ~, LocaleToken: "Game/Level {0}", DataBinder: anInt}
+  - {name: Lost, Text: ~, Localizable: "Quit/{Maybe}"}
+)");
+  const auto shown = [&] {
+    std::string all;
+    for (const engine::Text* text : root.GetAllInChildren<engine::Text>(engine::Search::All))
+      all += text->GetText();
+    return all;
+  };
+  EXPECT_EQ(shown(), "YESNoLevel 3");
+  EXPECT_GT(Logged("No translation (key=Quit/{Maybe}, gameObject=Lost)"), 0);
+
+  root.Find("No")->SetActive(false);
+  root.Get<LanguageButton>()->Activate();
+  EXPECT_EQ(shown(), "是NoLevel 3");
+  EXPECT_FLOAT_EQ(root.Find("Yes")->LocalScale().x, 1.2f);
+  root.Find("No")->SetActive(true);
+  root.Get<PrimitiveDataProvider>()->TriggerChanged();
+  EXPECT_EQ(shown(), "是否3级");
+}
+
+TEST_F(Localisation, ValuesAreReadByTheirKind) {
+  using Kind = BindingData::Kind;
+  EXPECT_FALSE((BindingData{Kind::Bool, "true"}.Value().As<bool>()));
+  EXPECT_TRUE((BindingData{Kind::Bool, "1"}.Value().As<bool>()));
+  EXPECT_EQ((BindingData{Kind::Int, "1.5"}.Value().As<int>()), 0);
+  EXPECT_EQ((BindingData{Kind::Color, "1|0|0.5|1"}.Value().As<engine::Color>()),
+            (engine::Color{1, 0, 0.5, 1}));
+  EXPECT_NE(T::D("Assets/Video Sprite").AsObject(), nullptr);
+}
+
+std::set<std::string> Placeholders(const std::string& text) {
+  static const std::regex placeholder(R"(\{(\d+))");
+  return {std::sregex_token_iterator(text.begin(), text.end(), placeholder, 1), {}};
+}
+
+TEST_F(Localisation, EveryTextIsInEveryLanguageWithTheSamePlaceholders) {
+  const Localizer& localizer = Localizer::Instance();
+  ASSERT_EQ(localizer.SupportedLanguages(), (std::vector{English, ChineseSimplified}));
+  const LocaleResource& chinese = *localizer.Get(ChineseSimplified);
+  EXPECT_EQ(chinese.Entries().size(), localizer.Default().Entries().size());
+  for (const auto& [key, english] : localizer.Default().Entries()) {
+    const LocaleEntry* translation = chinese.Get(key);
+    ASSERT_NE(translation, nullptr) << key;
+    const std::set<std::string> placeholders = Placeholders(english.data.text);
+    EXPECT_EQ(Placeholders(translation->data.text), placeholders) << key;
+    EXPECT_TRUE(std::ranges::includes(placeholders, Placeholders(key))) << key;
+    for (const LocaleEntry* entry : {&english, translation}) {
+      EXPECT_NO_THROW(engine::Format(entry->data.text, 0, 1, 2, 3, 4, 5)) << key;
+    }
+  }
+}
+
+}  // namespace
