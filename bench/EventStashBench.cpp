@@ -8,6 +8,7 @@
 #include "app/Types.h"
 #include "engine/scene/World.h"
 #include "platform/Headless.h"
+#include "platform/LogFile.h"
 #include "platform/Settings.h"
 #include "publisher_sdk/FakePublisher.h"
 #include "publisher_sdk/TessalySdkRoot.h"
@@ -36,6 +37,7 @@ void PlantStash(const EventFactory& factory, std::int64_t count) {
 /// second. The time is the main thread's; no frame after the launch may take 50 ms.
 void EventStash(benchmark::State& state, bool online) {
   platform::Headless machine;
+  const platform::LogFile log(machine.dataFolder / "log.txt");
   app::RegisterTypes();
   app::AddAssetFolders();
   engine::World& world = engine::World::Instance();

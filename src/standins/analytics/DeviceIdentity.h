@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "standins/plugin/Plugin.h"
+
 /// What a phone would tell an SDK about itself. The ids are random: none is taken from the real machine.
 namespace standins::device {
 
@@ -18,7 +20,7 @@ std::string Model();
 std::string LanguageName();
 
 inline constexpr const char* PlatformName = "Android";
-inline constexpr const char* ApplicationId = "com.fennick.harrowby";
+inline constexpr const char* ApplicationId = Plugin::PackageName;
 /// No store installed the game.
 inline constexpr const char* InstallerName = "";
 
