@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
+#include "standins/plugin/Plugin.h"
 
 namespace app {
 
@@ -41,7 +42,9 @@ void RunFrames(Application& game, platform::Window& window, engine::Renderer& re
 
     const bool minimised = window.Minimised();
     game.SetPaused(minimised);
-    if (!minimised) {
+    if (minimised) {
+      standins::Plugin::Instance().ShowDueReminders();
+    } else {
       game.Step();
       if (drawFailure) std::rethrow_exception(drawFailure);
       window.Present();

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <memory>
+#include <thread>
 
 #include <SDL.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <spawn.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "platform/Log.h"
 
@@ -19,6 +23,15 @@ bool Desktop::OpenLink(const std::string& url) {
   if (web && printable && Browse(url)) return true;
   log::Warning("This link was not opened: " + url);
   return false;
+}
+
+void SystemDesktop::Notify(const std::string& title, const std::string& message) {
+  const char* command[] = {"notify-send", "--", title.c_str(), message.c_str(), nullptr};
+  pid_t child = 0;
+  if (posix_spawnp(&child, command[0], nullptr, nullptr, const_cast<char**>(command), environ) != 0) {
+    return log::Warning("This notification was not shown: " + message);
+  }
+  std::thread([child] { waitpid(child, nullptr, 0); }).detach();
 }
 
 std::string SystemDesktop::Language() const {

@@ -13,6 +13,9 @@ public:
   /// Shows an http or https link in the browser. Anything else is logged and refused.
   bool OpenLink(const std::string& url);
 
+  /// Shows a notification now, where the desktop has a way to.
+  virtual void Notify(const std::string& title, const std::string& message) = 0;
+
   /// Such as "en-GB" or "zh-CN"; "en" when the system names none.
   virtual std::string Language() const = 0;
   /// Whether a network is up, which does not promise that anything answers.
@@ -28,6 +31,7 @@ private:
 
 class SystemDesktop final : public Desktop {
 public:
+  void Notify(const std::string& title, const std::string& message) override;
   std::string Language() const override;
   bool Reachable() const override;
   std::string OperatingSystem() const override;
@@ -37,9 +41,12 @@ private:
   bool Browse(const std::string& url) override;
 };
 
-/// A desktop that answers as it is told and only notes the links.
+/// A desktop that answers as it is told and only notes the links and notifications.
 class VirtualDesktop final : public Desktop {
 public:
+  void Notify(const std::string& title, const std::string& message) override {
+    notifications.push_back(title + ": " + message);
+  }
   std::string Language() const override { return language; }
   bool Reachable() const override { return reachable; }
   std::string OperatingSystem() const override { return "Linux"; }
@@ -48,6 +55,7 @@ public:
   std::string language = "en-US";
   bool reachable = true;
   std::vector<std::string> openedLinks;
+  std::vector<std::string> notifications;
 
 private:
   bool Browse(const std::string& url) override;

@@ -28,7 +28,8 @@ public:
   /// Throws for a method that does not exist, and for arguments of the wrong number or kind.
   Value Call(std::string_view className, std::string_view method, const Arguments& arguments);
 
-  const Reminders& PendingReminders() const { return reminders; }
+  /// For whoever runs the frames to call while the game is paused.
+  void ShowDueReminders() { reminders.ShowDue(); }
 
   /// "dialog:n" when button n of an alert is pressed (0 OK, 1 cancel, 2 more), and "review".
   engine::Event<const std::string&> OnMessage;

@@ -5,23 +5,22 @@
 
 namespace standins {
 
-/// The notifications that are waiting for their time. A desktop has nothing to wake a closed game, so they
-/// are only kept and logged.
+/// The notifications that are waiting for their time. They are shown while the game is minimised; once it is
+/// closed, a desktop has nothing to wake it.
 class Reminders {
 public:
+  /// Replaces a pending one of the same code.
+  void Schedule(int code, int seconds, std::string title, std::string message);
+  void Cancel(int code) { pending.erase(code); }
+  void ShowDue();
+
+private:
   struct Reminder {
     double dueUtcSeconds = 0;
     std::string title;
     std::string message;
   };
 
-  /// Replaces a pending one of the same code.
-  void Schedule(int code, int seconds, std::string title, std::string message);
-  void Cancel(int code) { pending.erase(code); }
-
-  const std::map<int, Reminder>& ByCode() const { return pending; }
-
-private:
   std::map<int, Reminder> pending;
 };
 

@@ -85,17 +85,23 @@ TEST_F(Device, OnlyAReviewThatGetsToItsEndCountsAsRated) {
   EXPECT_TRUE(Pellum::Settings::AndroidRated());
 }
 
-TEST_F(Device, ThePluginChecksMethodsAndTheirArguments) {
-  const PluginClass notification{"com.fennick.pellum.notification.Notification"};
-  notification.Call("schedule", 8, 60, "", "First", "small", "large");
-  notification.Call("schedule", 8, 90, "", "Second", "small", "large");
-  const auto& pending = standins::Plugin::Instance().PendingReminders().ByCode();
-  EXPECT_EQ(pending.at(8).message, "Second");
+constexpr PluginClass Notification{"com.fennick.pellum.notification.Notification"};
 
-  EXPECT_ANY_THROW(notification.Call("cancel", "8"));
-  EXPECT_ANY_THROW(notification.Call("cancel"));
-  notification.Call("cancel", 8);
-  EXPECT_TRUE(pending.empty());
+TEST_F(Device, ANotificationIsShownOnceWhenDueUnlessReplacedOrCancelled) {
+  Notification.Call("schedule", 8, 60, "", "Replaced", "small", "large");
+  Notification.Call("schedule", 8, 90, "", "New spin", "small", "large");
+  Notification.Call("schedule", 9, 30, "", "Cancelled", "small", "large");
+  Notification.Call("cancel", 9);
+  for (const std::size_t shown : {0, 1, 1}) {
+    platform.Time().Advance(70);
+    standins::Plugin::Instance().ShowDueReminders();
+    EXPECT_EQ(platform.Surroundings().notifications, std::vector<std::string>(shown, "Harrowby: New spin"));
+  }
+}
+
+TEST_F(Device, AFaultyCallToThePluginIsThrownToTheCaller) {
+  EXPECT_THROW(Notification.Call("cancel", "8"), std::bad_variant_access);
+  EXPECT_THROW(Notification.Call("cancel"), std::invalid_argument);
 }
 
 }  // namespace

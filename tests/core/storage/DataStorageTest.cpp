@@ -3,7 +3,8 @@
 #include <gmock/gmock.h>
 
 #include "core/storage/CityDataStorage.h"
-#include "core/storage/FileUtils.h"
+#include "core/storage/LegacyDataStorages.h"
+#include "core/storage/SettingsDataStorage.h"
 #include "engine/format/FormatError.h"
 #include "support/EngineTest.h"
 #include "support/FaultyFileSystem.h"
@@ -166,6 +167,25 @@ TEST_F(DataStorageTest, ACityOfAnEarlierVersionStaysInJsonEvenAfterAnInterrupted
   EXPECT_EQ(city->Gold(), 25);
   city->Save();
   EXPECT_THAT(disk->Contents()[old], testing::HasSubstr(R"("$type": "SecuredDouble)"));
+}
+
+TEST_F(DataStorageTest, TheFirstVersionsProfileMigratesOnce) {
+  EXPECT_FALSE(JsonDataStorage::AwaitsMigration());
+  const auto legacy = FileUtils::GetDocumentPath(JsonDataStorage::FileName);
+  disk->Plant(legacy, R"({"$type": "System.Collections.Generic.Dictionary`2",
+                          "__notfirsttime__": true, "__xp__": "lots",
+                          "__diamond__": {"$type": "SecuredDouble", "key": 0, "masked": 40}})");
+  ASSERT_TRUE(JsonDataStorage::AwaitsMigration());
+
+  auto& profile = SettingsDataStorage::Instance();
+  JsonDataStorage(legacy).CopyProfileTo(profile);
+  EXPECT_EQ(profile.Diamond(), 40);
+  EXPECT_TRUE(profile.NotFirstTime());
+  EXPECT_FALSE(profile.HasData("__taps__"));
+
+  profile.Save();
+  disk->Rename(profile.Path(), SaveFile::BackupPath(profile.Path()));
+  EXPECT_FALSE(JsonDataStorage::AwaitsMigration());
 }
 
 }  // namespace
