@@ -29,7 +29,7 @@ void main() {
 
   vec3 paint = color.rgb * traits.w * (skyLight + moonLight * max(dot(facing, towardsMoon), 0.) + core * .08);
   vec3 bulb = mix(color.rgb * color.rgb * vec3(1, .88, .7), color.rgb, core) + pow(core, 5.) * .3;
-  shaded = vec4(mix(paint, mix(color.rgb, bulb, glass), shine) * _Color.rgb, shine * .8);
+  shaded = vec4(mix(paint, mix(color.rgb, bulb, glass), shine) * _Color.rgb, shine * .55);
 #ifdef FADING
   shaded = vec4(shaded.rgb, 1) * _Color.a;
 #endif

@@ -18,7 +18,7 @@ void main() {
   vec3 world = Place(position);
   vec2 across = vec2(world.x - world.z, world.x + world.z);
   float run = _RunningWater + time * _Drift;
-  ripple = across.xyxy * vec4(.30, .85, .42, 1.15) + run * vec4(1.5, 2.5, -2., -1.5);
+  ripple = across.xyxy * vec4(.42, 1.5, .60, 2.) + run * vec4(1.5, 2.5, -2., -1.5);
   map = vec3(MapPoint(world), (across.x + across.y * .4 - _BoostLightPosition) / 420.);
   body = vec4(color.rgb * traits.w, clamp(Climb(_LightFactor, position.y / meshTop), 0., 1.));
 }
@@ -34,13 +34,13 @@ void main() {
 #endif
   float swell = (Noise(ripple.xy) + Noise(ripple.zw)) * .5;
   float band = max(1. - abs(fract(map.z) - .5) * 24., 0.);
-  float crest = smoothstep(.70, .76, swell + band * .08 + here.g * .2);
+  float crest = smoothstep(.68, .76, swell + band * .07 + here.r * .04);
 #ifdef FOAM
   vec2 below = (gl_FragCoord.xy + vec2(0, 4. + swell * 4.)) / vec2(textureSize(_CameraNormalsTexture, 0));
   vec4 seen = texture(_CameraNormalsTexture, below);
   crest = max(crest, seen.a * step(seen.g, .8));
 #endif
-  vec3 deep = body.rgb * mix(vec3(.16, .19, .36), vec3(.42, .58, .74), here.r) * (.9 + swell * .22);
-  vec3 glint = vec3(.09, .13, .19) * (1. + band) + here.r * vec3(.30, .22, .06);
+  vec3 deep = body.rgb * mix(vec3(.22, .18, .34), vec3(.34, .42, .62), here.r) * (.9 + swell * .22);
+  vec3 glint = vec3(.09, .13, .19) * (1. + band) + here.r * vec3(.55, .32, -.08);
   pixel = vec4(mix(deep + glint * crest + lampLight * here.g * .35, fogColor, here.b), crest * here.r * .15);
 }
