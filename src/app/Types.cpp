@@ -6,6 +6,7 @@
 #include "economy/Types.h"
 #include "engine/Types.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/Types.h"
 #include "publisher_sdk/Types.h"
 #include "standins/Types.h"
 #include "ui/Types.h"
@@ -21,6 +22,7 @@ void RegisterTypes() {
   RegisterEconomyTypes(types);
   RegisterCityTypes(types);
   RegisterUiTypes(types);
+  RegisterMonetisationTypes(types);
   RegisterPublisherSdkTypes(types);
   RegisterAnalyticsTypes(types);
 }

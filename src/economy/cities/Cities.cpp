@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/logging/Logger.h"
+#include "core/profile/Settings.h"
 #include "core/storage/CityDataStorage.h"
 #include "core/storage/SettingsDataStorage.h"
 #include "core/wiring/Selectors.h"
@@ -11,6 +12,8 @@
 #include "economy/cities/Identifiers.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
+#include "monetisation/store/Store.h"
 
 void Cities::Register(engine::Registry& types) {
   types.Class<Cities, engine::Asset>("Cities")
@@ -92,3 +95,14 @@ void Cities::HandleBuyStarterPack(const IProduct& product) {
 std::vector<std::string> Cities::GetIdentifiers() const { return IdentifiersOf("City", cities); }
 
 CityData* Cities::Select(std::string_view identifier) const { return SelectFrom("City", cities, identifier); }
+
+std::vector<std::pair<std::string, std::string>> Cities::AttributesForGameTune() {
+  std::vector<std::pair<std::string, std::string>> attributes{
+      {"diamond", Pellum::Settings::Diamond().ToPlainString()},
+      {"rewarded_watched", std::to_string(Mediation::WatchVideoCount())},
+      {"total_prchased", engine::ToText(Store::PaymentSum())}};
+  for (const CityData* city : AllCities()) {
+    attributes.emplace_back(engine::Format("city{0}_gold", city->Index() + 1), city->Gold().ToPlainString());
+  }
+  return attributes;
+}

@@ -33,6 +33,9 @@ public:
   static void BindProduct(const IProduct& product);
   static void HandleBuyStarterPack(const IProduct& product);
 
+  /// What the offer-personalisation service is told about the player.
+  static std::vector<std::pair<std::string, std::string>> AttributesForGameTune();
+
   CityData& City1() const { return *cities.at(0); }
   CityData& City2() const { return *cities.at(1); }
   /// "City 1", "City 2"

@@ -8,4 +8,5 @@
 class TopPopupController : public AbstractPopupController {
 public:
   static TopPopupController* Instance() { return engine::World::Instance().Find<TopPopupController>(); }
+  void ShowSpecialOfferPopup() {}
 };

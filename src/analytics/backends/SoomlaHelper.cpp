@@ -1,0 +1,13 @@
+#include "analytics/backends/SoomlaHelper.h"
+
+#include "core/logging/Logger.h"
+#include "platform/Platform.h"
+#include "platform/Settings.h"
+#include "standins/analytics/AnalyticsSdks.h"
+
+void SoomlaHelper::Initialize() {
+  Logger::Log<SoomlaHelper>("Initializing...");
+  const std::string key =
+      platform::Current().settings->Text("adQuality.key", "7b1e4f90-2ac8-4d5e-9f31-c6a27b8e5d04");
+  standins::AdQualitySdk::Initialize(key, false, "error");
+}

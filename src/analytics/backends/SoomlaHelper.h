@@ -1,0 +1,7 @@
+#pragma once
+
+/// Starts the SDK that watches the quality of ads.
+class SoomlaHelper {
+public:
+  static void Initialize();
+};
