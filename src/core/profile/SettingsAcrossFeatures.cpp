@@ -1,14 +1,20 @@
 // The members of the profile that reach into other features.
 
+#include <algorithm>
+
 #include "analytics/hub/Analytics.h"
 #include "core/profile/Settings.h"
-#include "economy/cities/CityData.h"
+#include "economy/buildings/BuildingData.h"
+#include "economy/cities/Cities.h"
+#include "economy/seasons/EventManager.h"
+#include "economy/skins/SkinManager.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
 namespace Pellum {
 
 void Settings::SaveCommonData() {
+  SkinManager::Instance().Save();
   DataStorage().Save();
   platform::Current().preferences->Save();
 }
@@ -29,9 +35,16 @@ void Settings::SetUnlockedBlock(const BlockData& block, bool unlocked) {
   SetUnlockedBlock(block.Index(), block.City().Index(), unlocked);
 }
 
-// Incomplete: skins and seasons are still to be connected in this file.
-bool Settings::IsHalloween() { return false; }
+bool Settings::IsHalloween() {
+  const auto* halloween = Events::EventManager::Instance().Halloween();
+  return halloween && halloween->Activated();
+}
 
-bool Settings::ShowCandies() { return IsHalloween(); }
+bool Settings::ShowCandies() {
+  if (IsHalloween() || SkinManager::Instance().CanAffordCandySkin()) return true;
+  return std::ranges::any_of(Cities::Current().Buildings(), [](const BuildingData* building) {
+    return building->UnlockByCandies() && !building->Unlocked() && Candies() >= building->CandiesCost();
+  });
+}
 
 }  // namespace Pellum

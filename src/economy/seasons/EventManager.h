@@ -6,6 +6,8 @@ namespace Pellum::Events {
 
 // Incomplete: there are no seasons yet.
 struct HalloweenEvent {
+  bool Activated() const { return false; }
+
   engine::Event<> OnStateChanged;
 };
 
