@@ -9,6 +9,7 @@ std::span<const Family> Families() {
       {"apartments", 5, {0.3, -1.5}, Apartments},
       {"tower", 5, {0.15, -2}, Tower},
       {"harbour_house", 5, {0.2, -1.4}, HarbourHouse},
+      {"beach_house", 5, {0.8, -2.2}, BeachHouse},
       {"warehouse", 5, {0.5, -1.2}, Warehouse},
       {"hotel", 5, {0.3, -1.2}, Hotel},
       {"modern_tower", 5, {0.15, -1.9}, ModernTower},

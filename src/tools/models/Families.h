@@ -14,6 +14,7 @@ Shape Shop(const Site& site);
 Shape Apartments(const Site& site);
 Shape Tower(const Site& site);
 Shape HarbourHouse(const Site& site);
+Shape BeachHouse(const Site& site);
 Shape Warehouse(const Site& site);
 Shape Hotel(const Site& site);
 Shape ModernTower(const Site& site);

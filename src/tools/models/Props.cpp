@@ -38,7 +38,7 @@ constexpr Prop Props[] = {
     {"flower_bed", [] { return FlowerBed(2); }},
     {"fence", [] { return PicketFence(2); }},
     {"rail_fence", [] { return RailFence(2); }},
-    {"pond", [] { return Pond(1.2); }},
+    {"pond", [] { return Pond(1.2, Water); }},
     {"fountain", Fountain},
     {"rock", [] { return Rock(1); }},
     {"rocks", [] { return Rock(1.7) + Rock(1).Turn(50).At(0.9, 0, -0.5) + Rock(0.6).At(-0.7, 0, -0.7); }},

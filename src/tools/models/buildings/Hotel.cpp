@@ -52,7 +52,7 @@ Shape Hotel(const Site& site) {
   const Scheme& scheme = site.scheme;
   const Mass block{{0.3, 0, 0.8}, 3.6, Storey * (3 + site.stage) + 0.1, 2.7};
   constexpr Shape (*forms[])(const Site&, const Mass&) = {Liner, Palace, Riviera};
-  Shape hotel = Plot(5, Sand.Shade(1.2)) + block.Walls(scheme.wall) + forms[site.Form(3)](site, block) +
+  Shape hotel = Plot(5, Sand) + block.Walls(scheme.wall) + forms[site.Form(3)](site, block) +
                 block.Across(Glazing(0.6, 0.7, scheme.Sash(), 0, Candle), 0.2, 1.1) +
                 Patch(0.8, 1.8, Red).At(0.3, 0, -1.45);
   hotel +=

@@ -83,7 +83,7 @@ Shape Twins(const Site& site, int floors) {
 Shape ModernTower(const Site& site) {
   const Mass podium{{0.15, 0, 0.25}, 3.9, 1.25, 3.9};
   constexpr Shape (*forms[])(const Site&, int) = {Shard, Drum, Stack, Twins};
-  return Plot(5, Stone.Shade(1.25)) + podium.Walls(White) +
+  return Plot(5, Stone.Shade(0.92)) + podium.Walls(White) +
          podium.Across(Glazing(1.05, 0.85, Iron, 1, Candle), 0.14, 1.25) +
          podium.Band(1.2, 0.14, 0.1, site.scheme.wall) +
          podium.OnFront(Box(1.5, 0.1, 0.6, site.scheme.accent).At(0, 0, -0.3), 0, 1.08) +

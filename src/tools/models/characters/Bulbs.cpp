@@ -23,11 +23,11 @@ Shape Sprouting(const Shape& growth, double across) {
 }
 
 Shape Eye(Paint paint = Ink) {
-  return Disc(0.085, paint, 6).Scale(1, 1.45, 1) + Proud(Disc(0.04, White.Glowing(), 4).At(0.015, 0.05, 0));
+  return Disc(0.105, paint, 6).Scale(1, 1.4, 1) + Proud(Disc(0.04, White, 4).At(0.02, 0.06, 0));
 }
 
 Shape Smile() {
-  return Cutout({{-0.1, 0.03}, {0.1, 0.03}, {0.055, -0.055}, {-0.055, -0.055}}, Berry.Shade(0.7));
+  return Cutout({{-0.12, 0.03}, {0.12, 0.03}, {0.065, -0.07}, {-0.065, -0.07}}, Berry.Shade(0.35));
 }
 
 Shape Features(double radius = HeadRadius) {
@@ -61,7 +61,7 @@ Puppet Alien() {
   const Paint skin = Shining(0x8CF07A);
   const Shape head = Lathe(8, skin, {{0.2, Neck}, {0.5, 0.92}, {0.56, 1.14}, {0, 1.38}}).Smooth();
   const Shape antenna = Cone(0.05, 0.5, Green, 3) + Ball(0.12, Shining(0xFF7AD9), 4).Up(0.5);
-  const Shape eye = OnHead(Eye().Scale(1.35).Roll(-28), 26, 20, 0.56);
+  const Shape eye = OnHead(Eye().Scale(1.2).Roll(-28), 26, 20, 0.56);
   return Bulb(
       head + (Sprouting(antenna, 26).Up(-0.06) + eye).Paired() + OnHead(Smile().Scale(0.7), 0, -6, 0.48),
       Violet);
@@ -174,10 +174,10 @@ Puppet Dracula() {
   const Shape hair = Lathe(8, Ink, {{0.52, 0.14}, {0.37, 0.44}, {0, 0.55}}).Pitch(24).Up(HeadHeight) +
                      OnHead(Cutout({{-0.17, 0.1}, {0.17, 0.1}, {0, -0.11}}, Ink), 0, 42);
   const Shape fang = OnHead(Cutout({{-0.04, 0}, {0.04, 0}, {0, -0.13}}, White.Glowing()), 9, -2, 0.49);
-  return Bulb(GlassHead(Shining(0xC9B2FF)) + hair + Cloak(Berry, Red) +
-                  OnHead(Smile().Scale(1.4, 0.8, 1), 0, 0) +
-                  (wing.TwoSided().Turn(-18).At(0, 0, 0.2) + OnHead(Eye(Red), 22, 20) + fang).Paired(),
-              Ink, Iron);
+  return Bulb(
+      GlassHead(Shining(0xC9B2FF)) + hair + Cloak(Berry, Red) + OnHead(Smile().Scale(1.4, 0.8, 1), 0, 0) +
+          (wing.TwoSided().Turn(-18).At(0, 0, 0.2) + OnHead(Eye(Red.Shade(0.6)), 22, 20) + fang).Paired(),
+      Ink, Iron);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ Shape RoundWindow(Paint frame, double radius, Paint glass) {
 }
 
 Shape ShutteredWindow(const Scheme& scheme) {
-  return Glazing(0.38, 0.58, scheme.Sash(), 1) + Panel(0.84, 0.62, scheme.accent).Up(-0.02);
+  return Proud(Glazing(0.38, 0.58, scheme.Sash(), 1)) + Proud(Panel(0.84, 0.62, scheme.accent).Up(-0.02));
 }
 
 Shape FloweredWindow(const Scheme& scheme) {
@@ -149,7 +149,7 @@ Shape Bunting(Vec3 from, Vec3 to, int count) {
 Shape FairyLights(Vec3 from, Vec3 to, int count) {
   Shape line;
   for (int i = 0; i < count; ++i) {
-    const Shape lamp = Disc(0.085, Festive(i).Shade(1.45).Glowing(), 4).Pitch(45).Turn(45);
+    const Shape lamp = Disc(0.12, Festive(i).Shade(1.45).Glowing(), 4).Pitch(45).Turn(45);
     line += lamp.At(Sagging(from, to, (i + 0.5) / count));
   }
   return line;

@@ -105,22 +105,22 @@ Shape RailFence(double length, Paint paint) {
          Panel(length, 0.09, paint).Row(2, {0, 0.22, 0}).Up(0.3).TwoSided();
 }
 
-Shape Pond(double radius) {
+Shape Pond(double radius, Paint water) {
   return Lathe(9, Stone, {{radius + 0.1, 0}, {radius, 0.14}, {radius - 0.1, 0.08}}) +
-         Disc(radius, Water, 9).Pitch(90).Up(0.1) + Disc(0.12, Leaf, 5).Pitch(90).At(radius * 0.3, 0.115, 0);
+         Disc(radius, water, 9).Pitch(90).Up(0.1) + Disc(0.12, Leaf, 5).Pitch(90).At(radius * 0.3, 0.115, 0);
 }
 
 Shape SwimmingPool(double width, double depth) {
-  return Box(width + 0.24, 0.12, depth + 0.24, White) + Tile(width, depth, Water).Up(0.13) +
-         (Disc(0.17, Pink, 6) + Proud(Disc(0.08, Water, 6))).Pitch(90).At(width * 0.2, 0.145, 0);
+  return Box(width + 0.24, 0.12, depth + 0.24, White) + Tile(width, depth, Pool).Up(0.13) +
+         (Disc(0.17, Pink, 6) + Proud(Disc(0.08, Pool, 6))).Pitch(90).At(width * 0.2, 0.145, 0);
 }
 
 Shape Fountain() {
-  const Paint spray = Water.Shade(1.55).Glowing();
+  const Paint spray = Pool.Shade(1.55);
   return Lathe(10, Stone.Shade(1.3), {{1, 0}, {1, 0.3}, {0.84, 0.3}, {0.84, 0.2}}) +
-         Cylinder(0.85, 0.22, Water, 10) +
+         Cylinder(0.85, 0.22, Pool, 10) +
          Lathe(6, White, {{0.2, 0.2}, {0.12, 0.65}, {0.5, 0.85}, {0.4, 0.85}}) +
-         Disc(0.42, Water, 6).Pitch(90).Up(0.85) +
+         Disc(0.4, Pool, 6).Pitch(90).Turn(30).Up(0.865) +
          Lathe(5, spray, {{0.05, 0.85}, {0.07, 1.25}, {0.24, 1.3}, {0, 1.5}});
 }
 

@@ -28,7 +28,7 @@ Shape Hedge(double length);
 Shape FlowerBed(double length, int firstColour = 0);
 Shape PicketFence(double length, Paint paint = White);
 Shape RailFence(double length, Paint paint = Wood);
-Shape Pond(double radius);
+Shape Pond(double radius, Paint water = Pool);
 Shape SwimmingPool(double width, double depth);
 Shape Fountain();
 Shape Rock(double size);

@@ -4,7 +4,9 @@
 
 namespace tools::models {
 
-Paint Scheme::Sash() const { return wall.Red() > 0xE8 && wall.Green() > 0xA8 ? roof.Shade(0.85) : trim; }
+Paint Scheme::Sash() const {
+  return wall.RedLevel() > 0xE8 && wall.GreenLevel() > 0xA8 ? roof.Shade(0.85) : trim;
+}
 
 Shape Site::Sign(std::string_view text, double height, Paint paint) const {
   return Lettering(text, height, paint).Scale(mirrored ? -1 : 1, 1, 1);

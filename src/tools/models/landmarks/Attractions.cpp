@@ -57,7 +57,7 @@ Shape Pod(double radius) {
          Lathe(12, Navy, {{radius * 0.92, 0}, {radius * 0.92, 0.7}}) +
          Panel(radius * 0.4, 0.5, Candle).At(0, 0.08, -radius * 0.9).Around(12) +
          Lathe(12, Aqua.Shade(1.3).Glowing(), {{radius, 0.7}, {radius, 0.82}}) +
-         Lathe(12, White, {{radius, 0.82}, {radius * 0.5, 1.15}, {0, 1.25}});
+         Striped(12, White, Lilac, {{radius, 0.82}, {radius * 0.5, 1.15}, {0, 1.25}});
 }
 
 }  // namespace
@@ -74,7 +74,9 @@ Shape Cinema(const Site& site) {
                  Marquee.Band(1, 0.08, 0.06, Gold) +
                  Marquee.OnFront(site.Sign("CINEMA", 0.56, Lamplight), 0, 0.22) +
                  hall.OnTop(Popcorn().Scale(1 + site.stage * 0.2), -1.3, 0.8);
-  if (site.stage == 0) return cinema;
+  if (site.stage == 0)
+    return cinema + Topiary().Row(2, {2.4, 0, 0}).At(0.3, 0, -2.8) +
+           hall.OnTop(AirVent().Row(2, {0.8, 0, 0}), 1.2, 0.9);
 
   const Shape post = Lathe(4, Gold, {{0.1, 0}, {0.04, 0.5}, {0.1, 0.58}, {0, 0.66}});
   cinema += hall.Across(Glazing(0.3, hall.height - 2.9, Cream), 2.6, 0.7) +
@@ -84,7 +86,8 @@ Shape Cinema(const Site& site) {
   const Shape fin = Box(0.3, 3.6, 0.9, Gold) +
                     Cutout(StarOutline(0.32), Lamplight).Row(4, {0, 0.8, 0}).Turn(90).At(-0.16, 1.9, 0) +
                     Extrude(StarOutline(0.6), 0.14, Lamplight).Turn(45).Up(4.1);
-  return cinema + fin.At(-2.1, 2, -1.4) + PalmTree().At(2.8, 0, -2.5) + Car(Pink).At(-2.85, 0, 0.5);
+  return cinema + fin.At(-2.1, 2, -1.4) + PalmTree().Scale(0.9).At(2.55, 0, -2.6) +
+         Car(Pink).At(-2.85, 0, 0.5);
 }
 
 std::vector<Piece> CinemaPieces(const Site&) {
@@ -98,13 +101,12 @@ std::vector<Piece> CinemaPieces(const Site&) {
 Shape Mall(const Site& site) {
   const Mass hall{{0.3, 0, 1.1}, 5.6, Storey * (site.stage + 1) + 0.4, 3.8};
   const Mass atrium{{0.3, 0, -0.7}, 2.2, hall.height + 0.9, 1.4};
-  Shape mall = Plot(7, Paving) + hall.Walls(Cream) + hall.Windows(Glazing(1, 0.66, Teal, 1, Candle), 0, 1.3) +
-               hall.OnTop(FlatRoof(hall.Plan(), Coral, Sky.Shade(1.2)) +
-                          ShoppingBag(Pink).Turn(30).At(-1.8, 0, -0.4)) +
-               atrium.Walls(Teal) +
-               atrium.OnFront(Glazing(1.7, hall.height - 0.3, White, 3, Candle), 0, 0.1) +
-               atrium.Band(atrium.height, 0.14, 0.1, White) +
-               atrium.OnFront(site.Sign("MALL", 0.6, Lamplight), 0, hall.height + 0.1);
+  Shape mall =
+      Plot(7, Paving) + hall.Walls(Cream) + hall.Windows(Glazing(1, 0.66, Teal, 1, Candle), 0, 1.3) +
+      hall.OnTop(FlatRoof(hall.Plan(), Coral, Slate) + ShoppingBag(Pink).Turn(30).At(-1.8, 0, -0.4)) +
+      atrium.Walls(Teal) + atrium.OnFront(Glazing(1.7, hall.height - 0.3, White, 3, Candle), 0, 0.1) +
+      atrium.Band(atrium.height, 0.14, 0.1, Aqua) +
+      atrium.OnFront(site.Sign("MALL", 0.6, Lamplight), 0, hall.height + 0.1);
   for (int i = 0; i < 2; ++i) {
     mall += hall.OnSide(Awning(1.6, Festive(i * 2)), i * 1.85 - 0.92, 1.3) +
             hall.OnFront(Awning(1.4, Festive(i + 3)), i * 4 - 2, 1.3);
@@ -112,7 +114,7 @@ Shape Mall(const Site& site) {
   mall += Patch(2.3, 1.8, Asphalt).At(2.15, 0, -2.45) + Car(Blue).Scale(0.9).At(2.7, 0, -2.45);
   if (site.stage == 0) return mall + hall.OnTop(AirVent().Row(3, {0.9, 0, 0}), 1.2, 1);
 
-  const Paint glass = Sky.Shade(1.4).Glowing();
+  const Paint glass = Sky.Glowing();
   const Shape dome = Striped(12, glass, glass.Shade(0.85), {{1, 0}, {0.85, 0.5}, {0.45, 0.85}, {0, 1}}) +
                      Flag(0.7, Red).Up(0.95);
   mall += hall.OnTop(dome.Scale(site.stage == 1 ? 1 : 1.4), 1, 0.45) + Car(Red).Scale(0.9).At(1.65, 0, -2.45);
@@ -132,7 +134,7 @@ Shape Stadium(const Site& site) {
   if (site.stage == 2) {
     for (int i = 0; i < 7; ++i) bowl += Flag(0.9, Festive(i)).At(0, height, radius - 0.05).Turn(i * 30 - 45);
   }
-  Shape stadium = Plot(7, Paving) + bowl.Scale(1.04, 1, 0.95);
+  Shape stadium = Plot(7, Grass) + Cylinder(radius + 0.25, 0.07, Paving, 16) + bowl.Scale(1.04, 1, 0.95);
   const double mast = site.ByStage(2.2, 3.0, 3.8);
   stadium += Floodlight(mast).Turn(20).At(-2.8, 0, 2.8) + Floodlight(mast).Turn(70).At(2.8, 0, -2.8);
   if (site.stage == 0) return stadium + Bush().At(-2.7, 0, -2.7);
@@ -148,7 +150,7 @@ Shape SkyBuilding(const Site& site) {
   const double height = site.ByStage(5.5, 7.5, 9.5);
   const Shape buttress =
       Extrude({{0.3, 1}, {1.5, 1}, {0.7, height * 0.45}, {0.62, height}, {0.3, height}}, 0.22, White);
-  Shape tower = Plot(7, Stone.Shade(1.25)) + Lathe(12, Navy, {{2.2, 0}, {2.2, 1.1}}) +
+  Shape tower = Plot(7, Paving) + Lathe(12, Navy, {{2.2, 0}, {2.2, 1.1}}) +
                 Panel(0.9, 0.8, Candle).At(0, 0.12, -2.14).Around(12) +
                 Cylinder(2.35, 0.16, White, 12).Up(1.1) + Cylinder(1.9, 0.04, Grass, 12).Up(1.26) +
                 buttress.Around(4) + Lathe(8, Violet, {{0.6, 1.2}, {0.45, height}}) +

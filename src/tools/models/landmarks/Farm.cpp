@@ -81,9 +81,10 @@ Shape Windmill(const Site& site) {
                Lathe(8, Stone, {{1.48, 0}, {1.4, 0.45}}) +
                Lathe(8, scheme.roof, {{1.08, 3.9}, {0.95, 4.6}, {0.5, 5.15}, {0, 5.35}}) +
                Door(scheme).At(0, 0, -1.4) + Beam({0, 4.3, -0.7}, {0, 4.3, -1.6}, 0.2, Cocoa);
-  for (double y : {0.9, 2.6})
-    mill += ArchedWindow(scheme.accent, 0.32, 0.55).Pitch(7).At(0, y, -1.31 + y * 0.127).Turn(45).Around(4) +
-            ArchedWindow(scheme.accent, 0.32, 0.55).Pitch(7).At(0, y, -1.31 + y * 0.127).Turn(90);
+  for (double y : {0.9, 2.6}) {
+    const Shape window = ArchedWindow(scheme.accent, 0.32, 0.55).Pitch(7).At(0, y, -1.31 + y * 0.127);
+    mill += window.Turn(45) + window.Turn(90);
+  }
   Shape farm = Plot(7, Grass) + GardenPath(7).At(Mill.x, 0, -2) +
                Field(2.6, 4, site.stage == 2 ? Festive : Wheat).At(-1.7, 0, -2.2);
   if (site.stage == 0) return farm + mill.At(Mill) + HayBale().At(2.4, 0, -2);
@@ -112,7 +113,7 @@ Shape Farmhouse(const Site& site) {
   Shape farm = Plot(7, Grass) + GardenPath(8).At(1, 0, -1.7) + house.Walls(White) +
                house.Quoins(0.14, Cocoa) + house.Across(Panel(0.1, house.height, Cocoa), 0, 1.9) +
                house.Band(1.25, 0.1, 0.03, Cocoa) + house.Windows(ShutteredWindow(scheme), 0, 1.25) +
-               house.OnFront(Proud(Door(scheme), 7), 0, 0) +
+               house.OnFront(Proud(Door(scheme), 8), 0, 0) +
                house.OnTop(SideGableRoof(house.Plan(), 1.5, scheme) + Chimney(1.9, Stone).At(1.1, 0, 0.2)) +
                Field(1.5, 4, Greens).At(2.35, 0, -2.1) + FruitTree().At(-2.5, 0, 2.4) +
                Sheep().Turn(70).At(-1.4, 0, -2.2);

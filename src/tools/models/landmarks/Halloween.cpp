@@ -81,11 +81,14 @@ Shape PumpkinHouse(const Site& site) {
 
   Shape patch = Plot(7, Heath) + GardenPath(4).At(0.9, 0, -2.6) + house.At(0.5, 0, 0.7) +
                 JackOLantern(0.35).Turn(40).At(-2.2, 0, -2.2) + Bush(Moss).At(2.7, 0, -1.6);
+  for (int i = 0; i < 3; ++i)
+    patch += Dome(0.3, Orange, 6).At(-2.6 + i * 0.3, 0, i * 0.75 - 1.2) +
+             Bush(Moss).Scale(0.6).At(-2.9 + i * 0.3, 0, i * 0.75 - 0.9);
   if (site.stage == 0) return patch;
   patch += Cauldron().At(-0.9, 0, -2.5) + DeadTree().Scale(1.2).At(-2.6, 0, 2.4) +
            RailFence(3, Cocoa).Turn(90).At(-3.2, 0, -1.4);
   return site.stage == 1 ? patch
-                         : patch + JackOLantern(0.6).Turn(60).At(-2.4, 0, 0) +
+                         : patch + JackOLantern(0.6).Turn(60).At(-2.3, 0, 1.3) +
                                JackOLantern(0.4).Turn(20).At(2.4, 0, -2.7);
 }
 

@@ -21,7 +21,9 @@ Shape TicketBooth(Paint paint) {
 Shape Fairground(const Site& site, Paint paint) {
   Shape ground = Plot(7, Grass) + Patch(1.3, 2, Sand).At(0, 0, -2.4) + TicketBooth(paint).At(2.6, 0, -2.6) +
                  Bush().At(-2.8, 0, -2.8);
-  if (site.stage == 0) return ground;
+  if (site.stage == 0)
+    return ground + Bench().At(-1.5, 0, -2.8) + RoundTree().Scale(0.9).At(-2.7, 0, 2.4) +
+           Bush(Rose).At(-2.9, 0, -2.1);
   ground += FlowerBed(1.4, site.seed).At(-1.6, 0, -3) + Balloons().At(1.6, 0, -2.9) +
             Flag(2.6, paint).At(-3, 0, 3) + MarketStall(paint).Scale(0.8).Turn(90).At(-2.95, 0, -1.7);
   if (site.stage == 1) return ground;

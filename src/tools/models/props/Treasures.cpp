@@ -22,7 +22,7 @@ Shape MonumentBase(bool premium) {
                        BulbEmblem().Scale(0.7).Up(1.85);
   const Shape post = premium ? column : StreetLamp().Scale(0.8);
   base += post.At(2, 0.3, 0).Paired().Turn(45) + FlowerBed(0.9).At(0, 0.3, -2).Turn(45).Paired().Turn(45);
-  if (premium) base += (Flag(3.4, Pink).At(1.3, 0.3, 1.6)).Paired().Turn(45);
+  if (premium) base += (Flag(3.4, Pink).At(1.6, 0.3, 1.3)).Paired().Turn(45);
   return base;
 }
 
@@ -31,7 +31,7 @@ Shape MonumentStatue(bool premium) {
   const Shape king = Crowned(PlainBulb()).Standing();
   // Cast in one metal; what was dark on the king stays a little darker, so that he keeps his face.
   const Shape cast = king.Repainted([&](int triangle) {
-    const double green = king.Corners()[triangle * size_t{3}].paint.Green() / 255.0;
+    const double green = king.Corners()[triangle * size_t{3}].paint.GreenLevel() / 255.0;
     return metal.Shade(0.45 + green * 0.67);
   });
   return (Taper({1.3, 1.3}, {1.05, 1.05}, 0.5, Stone) + cast.Scale(1.6).Up(0.5)).Turn(45);
@@ -39,16 +39,16 @@ Shape MonumentStatue(bool premium) {
 
 Shape Throne(bool premium) {
   const Paint frame = premium ? Gold : Wood, velvet = premium ? Plum : Red;
-  const std::vector<Vec2> back{{-0.9, 0},  {-1.05, 2.6}, {-0.5, 2.7}, {0, 3.3},
-                               {0.5, 2.7}, {1.05, 2.6},  {0.9, 0}};
+  const std::vector<Vec2> back{{-0.9, 0},  {-1.15, 3.1}, {-0.5, 3.2}, {0, 3.8},
+                               {0.5, 3.2}, {1.15, 3.1},  {0.9, 0}};
   Shape throne =
       Box(1.9, SeatHeight - 0.15, 1.7, frame) + Box(1.5, 0.15, 1.5, velvet).Up(SeatHeight - 0.15) +
       (Extrude(back, 0.24, frame) + Cutout(back, velvet).Scale(0.8, 0.88, 1).At(0, 0, -0.13)).At(0, 0, 1.15) +
       (Box(0.24, 0.5, 1.7, frame).At(0.92, SeatHeight - 0.15, 0.15) +
        Ball(0.2, Gold, 5).At(0.92, SeatHeight + 0.4, -0.65))
           .Paired();
-  if (premium) throne += Extrude(StarOutline(0.5), 0.12, Lamplight).At(0, 3.65, 1.15);
-  return throne.Turn(45);
+  if (premium) throne += Extrude(StarOutline(0.5), 0.12, Lamplight).At(0, 4.15, 1.15);
+  return throne.Scale(1.2, 1, 1).Turn(45);
 }
 
 Shape Trophy(std::string_view text, Paint metal) {
@@ -84,7 +84,8 @@ Shape Cash() {
   };
   return (stack(5).At(-0.35, 0, 0.2) + stack(3).At(0.4, 0, 0.15) +
           Coin().Scale(0.85).Pitch(35).At(0, 0.32, -0.25))
-      .Up(-0.35);
+      .Up(-0.35)
+      .Pitch(-35);
 }
 
 Shape Diamond() {

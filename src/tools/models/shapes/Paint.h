@@ -18,8 +18,8 @@ struct Paint {
   /// Darker below 1, lighter above it.
   Paint Shade(double factor) const;
   Paint Mix(Paint other, double share) const;
-  int Red() const { return rgb >> 16 & 0xFF; }
-  int Green() const { return rgb >> 8 & 0xFF; }
+  int RedLevel() const { return rgb >> 16 & 0xFF; }
+  int GreenLevel() const { return rgb >> 8 & 0xFF; }
   constexpr Paint Glowing() const { return {rgb, Finish::Lamp}; }
   bool operator==(const Paint&) const = default;
 
@@ -43,7 +43,7 @@ inline constexpr Paint Stone{0xC4BCC0}, Paving{0xC4B3AE}, Steel{0xAAB6CC}, Iron{
     Pine{0x368A66}, Water{0x5CC8EA, Finish::Water}, Glass{0x6FA9DB};
 // Lights:
 inline constexpr Paint Amber{0xFFDF70, Finish::Window}, Candle{0xFFEC9E, Finish::Window},
-    Lamplight{0xFFF0B8, Finish::Lamp};
+    Lamplight{0xFFF0B8, Finish::Lamp}, Pool{0x45B0DE, Finish::Lamp};
 
 /// One of the fairground's colours; any index will do.
 Paint Festive(int index);
