@@ -14,6 +14,7 @@
 #include "city/props/LightMaskAnimation.h"
 #include "city/props/LightPlane.h"
 #include "city/props/MerryGoRound.h"
+#include "city/props/Monument.h"
 #include "city/props/ParticleCallback.h"
 #include "city/props/Rotator.h"
 #include "city/props/ToonWaterScripts.h"
@@ -44,6 +45,7 @@ void RegisterCityTypes(engine::Registry& types) {
   Lamp::Register(types);
   LightMaskAnimation::Register(types);
   BuildingOutline::Register(types);
+  Monument::Register(types);
   Boats::Register(types);
   BoatShadow::Register(types);
   Clock::Register(types);

@@ -1,0 +1,124 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/DrawingTest.h"
+
+namespace engine {
+namespace {
+
+using Pixel = glm::u8vec4;
+constexpr Pixel black{0, 0, 0, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255};
+
+/// Looks straight down on ten units by ten: a unit is ten pixels, and z runs up the picture.
+class RendererTest : public DrawingTest {
+protected:
+  SceneObject& Lamp(Vec3 position, Color color) {
+    SceneObject& lamp = Spawn("MeshRenderer: {mesh: quad, material: materials/led, block: {_Strength: 1}}");
+    lamp.SetPosition(position);
+    lamp.Get<MeshRenderer>()->block.Set("_TintColor", color);
+    return lamp;
+  }
+
+  Camera& camera = *Spawn("{position: [0, 10, 0], rotation: [90, 0, 0], Camera: {}}").Get<Camera>();
+};
+
+TEST_F(RendererTest, InstancesShareACallButKeepTheirPlacesAndValues) {
+  for (int x = -4; x <= 4; ++x) Lamp({x, 0, 3}, x == 4 ? Color{0, 1, 0} : Color{1, 0, 0});
+  Lamp({6, 0, 0}, {});
+  Lamp({0, 0, 0}, {}).SetLayer(LayerNamed("Hidden"));
+
+  const Bitmap picture = Picture();
+  EXPECT_EQ(picture.At(10, 20), red);
+  EXPECT_EQ(picture.At(90, 20), green);
+  EXPECT_EQ(picture.At(50, 50), black);
+  EXPECT_EQ(renderer->LastFrame().drawCalls, 1);
+  EXPECT_EQ(renderer->LastFrame().triangles, 18);
+}
+
+TEST_F(RendererTest, ABlockThatChangesAUniformGetsACallOfItsOwn) {
+  Spawn(R"(children:
+    - {position: [-2, 0, 0], MeshRenderer: {mesh: quad, material: materials/figure, block: {_Color: "#f00000"}}}
+    - {position: [2, 0, 0], MeshRenderer: {mesh: quad, material: materials/figure, block: {_Color: "#00f000"}}})");
+  const Bitmap picture = Picture();
+  EXPECT_GT(picture.At(30, 50).r, 200);
+  EXPECT_EQ(picture.At(70, 50).r, 0);
+}
+
+TEST_F(RendererTest, TheNearerFrontFaceWinsEvenWhenMirrored) {
+  Lamp({0, 1, 0}, {0, 1, 0}).SetLocalScale({-1, 1, 1});
+  Lamp({0, 0, 0}, {1, 0, 0});
+  Lamp({0, 2, 0}, {0, 0, 1}).SetLocalEulerAngles({180, 0, 0});
+  EXPECT_EQ(Picture().At(50, 50), green);
+}
+
+TEST_F(RendererTest, ACachedCameraDrawsOnlyAfterAChange) {
+  Texture target;
+  target.MakeTarget({10, 10}, true);
+  camera.target = &target;
+  camera.cached = true;
+  SceneObject& lamp = Lamp({0.5f, 0, 3.5f}, {1, 0, 0});
+  Picture();
+  Picture();
+  EXPECT_EQ(renderer->LastFrame().drawCalls, 0);
+  EXPECT_EQ(target.ReadBack().At(5, 1), red);
+
+  lamp.Get<MeshRenderer>()->block.Set("_TintColor", Color{0, 1, 0});
+  Picture();
+  EXPECT_EQ(target.ReadBack().At(5, 1), green);
+}
+
+TEST_F(RendererTest, TheFinishGivesWhatShinesAHaloAtEveryQuality) {
+  camera.finish = &Assets::Load<Material>("materials/finish");
+  Lamp({0, 0, 0}, {1, 0, 0}).SetLocalScale(Vec3(2));
+  Picture();
+  for (const Quality quality : {Quality::Low, Quality::Medium, Quality::High}) {
+    renderer->quality = quality;
+    const Bitmap picture = Picture();
+    EXPECT_EQ(picture.At(50, 50), red);
+    EXPECT_GT(picture.At(64, 50).r, 20);
+    EXPECT_EQ(picture.At(95, 50), black);
+  }
+}
+
+TEST_F(RendererTest, LightClimbsABuildingFromTheGround) {
+  MeshData wall = Mesh().Data();
+  for (Vertex& vertex : wall.vertices) vertex.position = {vertex.position.x * 4, vertex.uv.y * 8, 0};
+  Mesh mesh(wall);
+  auto& building =
+      *Spawn("{position: [0, -4, 5], MeshRenderer: {material: materials/building}}").Get<MeshRenderer>();
+  building.mesh = &mesh;
+  camera.Owner().SetPosition(Vec3(0));
+  camera.Owner().SetRotation(NoRotation);
+
+  for (const auto& [level, footLit, topLit] :
+       {std::tuple(0.0f, false, false), {0.5f, true, false}, {1.0f, true, true}}) {
+    building.block.Set("_LightFactor", level);
+    const Bitmap picture = Picture();
+    EXPECT_EQ(picture.At(50, 88).r > 170, footLit) << level;
+    EXPECT_EQ(picture.At(50, 12).r > 170, topLit) << level;
+  }
+}
+
+TEST_F(RendererTest, EveryPassOfEveryMaterialCompiles) {
+  Picture();
+  const std::vector<std::string> names = Assets::List("materials");
+  ASSERT_FALSE(names.empty());
+  for (const std::string& name : names) {
+    for (const Material::Pass& pass : Assets::Load<Material>(name).passes)
+      EXPECT_NO_THROW(pass.Variant()) << name;
+  }
+  EXPECT_THROW(Shader("#pragma vertex\nnonsense\n#pragma fragment\n").Variant({}), std::runtime_error);
+}
+
+TEST_F(RendererTest, ScreenAndWorldPointsAgreeWithoutGl) {
+  platform.screen = {50, 100};
+  EXPECT_NEAR(distance(camera.WorldToScreenPoint({1, 4, 2}), Vec3(35, 70, 6)), 0, 1e-3);
+  EXPECT_NEAR(distance(camera.ScreenToWorldPoint({35, 70, 6}), Vec3(1, 4, 2)), 0, 1e-3);
+  EXPECT_TRUE(Lamp({2.9f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
+  EXPECT_FALSE(Lamp({3.1f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
+}
+
+}  // namespace
+}  // namespace engine
