@@ -1,6 +1,7 @@
 #include "economy/Types.h"
 
 #include "economy/boosters/BoosterManager.h"
+#include "economy/buildings/PlacerResources.h"
 #include "economy/bulbs/BulbFactoryData.h"
 #include "economy/bulbs/CityPathData.h"
 #include "economy/cities/CitySelectors.h"
@@ -24,6 +25,7 @@ void RegisterEconomyTypes(engine::Registry& types) {
   MicroBoost::Register(types);
   BuildingData::Register(types);
   BlockData::Register(types);
+  BuildingResources::Register(types);
 
   Parameters::Register(types);
   CityData::Register(types);

@@ -2,6 +2,7 @@
 
 #include "monetisation/ads/Mediation.h"
 #include "monetisation/ads/MediationPopup.h"
+#include "monetisation/shop/DiamondPackViews.h"
 #include "monetisation/store/Inventory.h"
 #include "monetisation/store/Store.h"
 
@@ -11,4 +12,7 @@ void RegisterMonetisationTypes(engine::Registry& types) {
 
   Inventory::Register(types);
   Store::Register(types);
+
+  TicketDiamondPackView::Register(types);
+  CandiesDiamondPackView::Register(types);
 }

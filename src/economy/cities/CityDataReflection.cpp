@@ -9,6 +9,12 @@
 void CityData::Register(engine::Registry& types) {
   types.Enum<State>("CityData.State", {"None", "Operating", "Prestiging", "ShuttingDown"});
   types.Class<PrestigeResult>("CityData.PrestigeResult").Field("Cells", &PrestigeResult::Cells);
+  types.Class<CityDataStorage>("CityDataStorage")
+      .Property("TotalEarning", &CityDataStorage::TotalEarning, &CityDataStorage::SetTotalEarning)
+      .Property("PrestigeCount", &CityDataStorage::PrestigeCount)
+      .Property("LastPrestige", &CityDataStorage::LastPrestige)
+      .Property("LastPrestigeIsPlus", &CityDataStorage::LastPrestigeIsPlus)
+      .Property("Unlocked", &CityDataStorage::Unlocked);
 
   types.Class<CityData, engine::Asset>("CityData")
       .Field("id", &CityData::id)

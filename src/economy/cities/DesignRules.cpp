@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "core/config/Keys.h"
 #include "economy/cities/CityData.h"
 #include "economy/upgrades/UpgradableManager.h"
 #include "engine/assets/Node.h"
@@ -29,6 +30,7 @@ public:
 
   void Check() {
     CheckId(city, city.id);
+    CheckText(city, "nameKey", city.nameKey);
     Require(city.upgradableManager && city.powerUpManager && city.boosterManager, city, "upgradableManager",
             "must be given, like powerUpManager and boosterManager");
     Require(!city.blocks.empty() && city.Blocks().front()->isFirstBlock, city, "blocks",
@@ -83,8 +85,14 @@ private:
     Require(!id.empty() && ids.insert(id).second, asset, "id", "must be given, and unique");
   }
 
+  void CheckText(const engine::Asset& asset, std::string_view field, const std::string& key) const {
+    Require(key.empty() || Keys::Contains(key), asset, field, "names no text");
+  }
+
   void CheckBlock(const BlockData& block) {
     CheckId(block, block.id);
+    CheckText(block, "prefixKey", block.prefixKey);
+    CheckText(block, "nameKey", block.nameKey);
     Require(!block.buildings.empty(), block, "buildings", "is empty");
     Require(!block.isSpecialBlock || &block == city.blocks.back(), block, "isSpecialBlock",
             "is only for the last block");
@@ -93,6 +101,7 @@ private:
 
   void CheckBuilding(const BuildingData& building) {
     CheckId(building, building.id);
+    CheckText(building, "labelKey", building.labelKey);
     Require(building.costFactor0 > 1, building, "costFactor0", "must be above 1");
     Require(building.collectDuration > 0, building, "collectDuration", "must be above 0");
     Require(building.GetCost(building.maxLevel) < LargestAmount, building, "maxLevel",
@@ -110,6 +119,7 @@ private:
     for (const Upgradable* upgrader : manager.Upgradables()) {
       Require(upgrader, manager, "upgraders", "must all be given");
       CheckId(*upgrader, upgrader->id);
+      CheckText(*upgrader, "labelKey", upgrader->labelKey);
       Require(upgrader->GetCost(upgrader->maxLevel) < LargestAmount, *upgrader, "maxLevel",
               "costs more than can be written");
     }

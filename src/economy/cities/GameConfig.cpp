@@ -16,6 +16,14 @@ void GameConfig::Register(engine::Registry& types) {
       .Field("type", &FairyBonus::type)
       .Field("value", &FairyBonus::value)
       .Field("duration", &FairyBonus::duration);
+  types.Class<ShopBoostTimeTravel>("ShopBoostTimeTravel")
+      .Field("gemCost", &ShopBoostTimeTravel::gemCost)
+      .Field("duration", &ShopBoostTimeTravel::duration)
+      .Field("minBonus", &ShopBoostTimeTravel::minBonus)
+      .Field("pieceAmountEffect", &ShopBoostTimeTravel::pieceAmountEffect);
+  types.Class<ShopBoostRoyal>("ShopBoostRoyal")
+      .Field("gemCost", &ShopBoostRoyal::gemCost)
+      .Field("boost", &ShopBoostRoyal::boost);
   types.Class<TicketDiamondPack>("TicketDiamondPack")
       .Field("ticket", &TicketDiamondPack::ticket)
       .Field("diamond", &TicketDiamondPack::diamond)
@@ -29,6 +37,8 @@ void GameConfig::Register(engine::Registry& types) {
       .Field("trueNoAds", &GameConfig::trueNoAds)
       .With(InjectParameterAttribute{Names::TrueNoAds})
       .Field("GemShopBonusByVideo", &GameConfig::GemShopBonusByVideo)
+      .Field("travelBoosts", &GameConfig::travelBoosts)
+      .Field("royalBoosts", &GameConfig::royalBoosts)
       .Field("ticketGemPacks", &GameConfig::ticketGemPacks)
       .Field("candiesGemPacks", &GameConfig::candiesGemPacks)
       .Field("FairyBonuses", &GameConfig::FairyBonuses)

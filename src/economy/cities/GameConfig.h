@@ -21,6 +21,20 @@ struct FairyBonus {
   SecuredDouble duration;  ///< Seconds that the cost reducer runs.
 };
 
+/// A row of the shop that sells income for diamonds.
+struct ShopBoostTimeTravel {
+  std::int64_t gemCost = 0;
+  float duration = 0;      ///< Seconds of income.
+  SecuredDouble minBonus;  ///< The least gold that it pays.
+  int pieceAmountEffect = 0;
+};
+
+/// A royal booster and its price. The shop's rows read neither: they ask the city's royal group.
+struct ShopBoostRoyal {
+  std::int64_t gemCost = 0;
+  engine::Handle<engine::Asset> boost;
+};
+
 struct TicketDiamondPack {
   std::int64_t ticket = 0;
   std::int64_t diamond = 0;
@@ -60,6 +74,8 @@ public:
   const FairyBonus& GetRandomBonus() const;
 
   std::int64_t GemShopBonusByVideo = 5;
+  std::vector<ShopBoostTimeTravel> travelBoosts;
+  std::vector<ShopBoostRoyal> royalBoosts;
   std::vector<TicketDiamondPack> ticketGemPacks;
   std::vector<CandiesDiamondPack> candiesGemPacks;
   std::vector<FairyBonus> FairyBonuses;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "core/popups/AbstractPopupController.h"
 #include "engine/scene/World.h"
 
@@ -8,4 +10,6 @@
 class GamePopupController : public AbstractPopupController {
 public:
   static GamePopupController* Instance() { return engine::World::Instance().Find<GamePopupController>(); }
+
+  void ShowNotice(const std::string& /*description*/) {}
 };
