@@ -15,6 +15,8 @@ namespace {
 
 using engine::Type;
 
+const std::set<std::string> textKeyFields{"nameKey", "prefixKey", "labelKey", "descriptionKey"};
+
 /// Gathers the names that lead nowhere, from objects, their fields and the assets that those refer to.
 class LooseEndFinder {
 public:
@@ -49,7 +51,12 @@ private:
     void* instance = value.Cast(type);
     for (const engine::Member* field : type.Members()) {
       if (!field->address || field->isStatic) continue;
-      VisitStored(*field->type, field->address(field->getter, type.Upcast(instance, *field->owner)), place);
+      void* stored = field->address(field->getter, type.Upcast(instance, *field->owner));
+      VisitStored(*field->type, stored, place);
+
+      const auto* text = engine::Value::Refer(*field->type, stored).Get<std::string>();
+      if (!text || text->empty() || !textKeyFields.contains(field->name)) continue;
+      if (!Keys::Contains(*text)) problems.push_back(place + ": no text " + *text);
     }
   }
 
