@@ -11,6 +11,13 @@
 #include "core/events/EventListener.h"
 #include "core/input/EscapePropagator.h"
 #include "core/input/InputManager.h"
+#include "core/launch/AppTrackingPopup.h"
+#include "core/launch/Bootstrap.h"
+#include "core/launch/GdprCanvas.h"
+#include "core/launch/GdprPopup.h"
+#include "core/launch/Geolocation.h"
+#include "core/launch/Launcher.h"
+#include "core/launch/UpdatePopup.h"
 #include "core/localisation/LanguageButton.h"
 #include "core/localisation/LocaleToken.h"
 #include "core/localisation/Localizable.h"
@@ -21,6 +28,8 @@
 #include "core/profile/Settings.h"
 #include "core/scheduling/Executor.h"
 #include "core/scheduling/MainThreadExecutor.h"
+#include "core/sound/SfxPlayer.h"
+#include "core/sound/SoundManager.h"
 #include "core/storage/IDataPersistent.h"
 #include "core/time/TimeController.h"
 #include "core/wiring/ActionTrigger.h"
@@ -76,6 +85,17 @@ void RegisterCoreTypes(engine::Registry& types) {
   PopupContainer::Register(types);
   AbstractPopupController::Register(types);
   PopupController::Register(types);
+
+  Bootstrap::Register(types);
+  Launcher::Register(types);
+  Geolocation::Register(types);
+  GdprCanvas::Register(types);
+  GdprPopup::Register(types);
+  UpdatePopup::Register(types);
+  AppTrackingPopup::Register(types);
+
+  SoundManager::Register(types);
+  SfxPlayer::Register(types);
 
   InputManager::Register(types);
   EscapePropagator::Register(types);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/hub/EventParameters.h"
+#include "core/logging/EventParameters.h"
 #include "engine/format/Format.h"
 #include "monetisation/ads/Mediation.h"
 #include "monetisation/store/Inventory.h"

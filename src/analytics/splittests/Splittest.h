@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "analytics/hub/EventParameters.h"
+#include "core/logging/EventParameters.h"
 #include "engine/scene/Object.h"
 
 /// Assigns the player, once and for good, to one variant of a feature, and reports the milestones

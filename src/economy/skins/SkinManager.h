@@ -15,4 +15,5 @@ public:
   void Save() {}
   /// Whether some skin that costs candies is still locked, and the candies reach its cost.
   bool CanAffordCandySkin() const { return false; }
+  void MigrateData(const auto& /*legacy*/) {}
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "analytics/splittests/SplittestController.h"
-#include "core/logging/Logger.h"
 #include "core/time/TimeUtils.h"
 #include "monetisation/ads/Mediation.h"
 
@@ -11,18 +9,12 @@ public:
   static constexpr double FirstDelaySeconds = 0;
   static constexpr double DefaultIntervalSeconds = 60;
 
-  static double Interval() { return SplittestController::Instance().InterstitialInterval(); }
+  static double Interval();
 
-  bool ShouldShowInterstitial(const IInterstitialEventData* /*data*/) override {
-    Logger::Log<InterstitialStrategyInterval>("{0}", *this);
-    return Interval() < Elapsed();
-  }
+  bool ShouldShowInterstitial(const IInterstitialEventData* data) override;
   void OnInterstitialShown() override { lastShownSeconds = TimeUtils::CurrentSeconds(); }
   void OnRewardedBonus() override { lastShownSeconds = TimeUtils::CurrentSeconds(); }
-
-  std::string ToString() const {
-    return engine::Format("[Interval={0}, LastShown={1} ({2})]", Interval(), lastShownSeconds, Elapsed());
-  }
+  std::string ToString() const;
 
 private:
   double Elapsed() const { return TimeUtils::CurrentSeconds() - lastShownSeconds; }

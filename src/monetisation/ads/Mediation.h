@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "analytics/hub/EventParameters.h"
+#include "core/logging/EventParameters.h"
 #include "engine/scene/Event.h"
 
 class IMediation;

@@ -1,4 +1,4 @@
-#include "analytics/hub/EventParameters.h"
+#include "core/logging/EventParameters.h"
 
 #include <algorithm>
 
