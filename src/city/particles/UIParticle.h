@@ -1,0 +1,59 @@
+#pragma once
+
+#include <list>
+#include <string>
+#include <vector>
+
+#include "economy/boosters/GlobalPrice.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Frame;
+class ParticleSystem;
+}  // namespace engine
+
+/// Flies rewards to their counters, and credits each when it lands. A position is in screen pixels with
+/// `onUI` (any widget's Position), and in the city without.
+class UIParticle : public engine::Component {
+public:
+  /// A reward in flight.
+  struct BonusEffect {
+    void GetBonus() const;
+    void DestroyObjects();
+    std::string ToString() const { return value.ToString(); }
+
+    GlobalPrice value;
+    std::vector<engine::Handle<engine::SceneObject>> gameObjects;
+  };
+  using Node = std::list<BonusEffect>::iterator;
+
+  static void Register(engine::Registry& types);
+
+  void Init() { list.clear(); }
+  /// Credits, at once, every reward that is still flying.
+  void ShutDown();
+  /// Credits one reward and ends its flight.
+  void Remove(Node node);
+  int InFlight() const { return static_cast<int>(list.size()); }
+
+  void SpawnTapParticle();
+  void SpawnCollectDiamondEffect(engine::Vec3 position, SecuredDouble value, bool onUI);
+  void SpawnCollectTicketEffect(engine::Vec3 position, SecuredDouble value, bool onUI);
+  void SpawnCollectCandiesEffect(engine::Vec3 position, float value, bool onUI);
+  void SpawnCollectGoldEffect(engine::Vec3 position, SecuredDouble value, bool onUI, bool isBonus);
+  /// A copy of `prefab`, an object of the city, does the flying.
+  void SpawnCollectGoldEffect(const engine::SceneObject& prefab, SecuredDouble value);
+
+private:
+  struct Flight;
+
+  Node AddBonusNode(GlobalPrice value);
+  void Fly(GlobalPrice value, const Flight& flight);
+
+  engine::Handle<engine::ParticleSystem> tapParticle;
+  engine::Handle<engine::Frame> diamondPrefab;
+  engine::Handle<engine::Frame> goldPrefab;
+  engine::Handle<engine::Frame> ticketPrefab;
+  engine::Handle<engine::Frame> candiesPrefab;
+  std::list<BonusEffect> list;
+};
