@@ -8,10 +8,10 @@ in vec4 _MainTex_ST;
 
 void main() {
   sweep = vec2(position.y * _MainTex_ST.y + _MainTex_ST.w * .3, min(_MainTex_ST.w * .1, 1.));
-  Place((position + normal * .06) * sign(sweep.y));
+  Place(position + normal * .03);
 }
 
 #pragma fragment
 uniform vec4 _Color;
 
-void main() { pixel = vec4(_Color.rgb * (.25 + pow(fract(sweep.x * .3), 3.)) * sweep.y, 0); }
+void main() { pixel = _Color * (.1 + .6 * pow(fract(sweep.x * .3), 3.)) * sweep.y; }

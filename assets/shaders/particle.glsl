@@ -18,7 +18,7 @@ void main() {
   float glow = nearness * nearness * (3. - 1.6 * nearness);
   float disc = smoothstep(0., edge, nearness);
   float star = clamp((1. - sqrt(side.x) - sqrt(side.y)) * 5., 0., 1.) + glow * .35;
-  float ring = smoothstep(0., .04 + edge, nearness) * smoothstep(.6, .95, radius);
+  float ring = smoothstep(0., .04 + edge, nearness) * pow(min(radius, 1.), 9.);
   float confetti = smoothstep(0., edge, 1. - max(side.x, side.y * 1.8));
   pixel = tint * (shape.z < .5 ? glow : shape.z < 1.5 ? disc : shape.z < 2.5 ? star : shape.z < 3.5 ? ring : confetti);
 }

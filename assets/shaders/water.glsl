@@ -41,6 +41,9 @@ void main() {
   crest = max(crest, seen.a * step(seen.g, .8));
 #endif
   vec3 deep = body.rgb * mix(vec3(.22, .18, .34), vec3(.34, .42, .62), here.r) * (.9 + swell * .22);
+#ifdef POND
+  deep = mix(deep, body.rgb * .8, here.r * .7);
+#endif
   vec3 glint = vec3(.09, .13, .19) * (1. + band) + here.r * vec3(.55, .32, -.08);
   pixel = vec4(mix(deep + glint * crest + lampLight * here.g * .35, fogColor, here.b), crest * here.r * .15);
 }

@@ -14,7 +14,9 @@ void BuildingOutline::Register(engine::Registry& types) {
 
 void BuildingOutline::Animate() {
   engine::Tween::Kill(this);
-  engine::Tween(this).Value(yOffset, 0, duration, [this](float offset) {
-    meshRenderer->block.Set("_MainTex_ST", engine::Vec4(1, 1, 0, offset));
-  });
+  meshRenderer->SetEnabled(true);
+  engine::Tween(this)
+      .Value(yOffset, 0, duration,
+             [this](float offset) { meshRenderer->block.Set("_MainTex_ST", engine::Vec4(1, 1, 0, offset)); })
+      .OnComplete([this] { meshRenderer->SetEnabled(false); });
 }

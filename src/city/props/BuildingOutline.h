@@ -11,6 +11,9 @@ public:
   void ResetMpb() { meshRenderer->block.Clear(); }
 
 private:
+  /// At rest there is nothing to see, so it is spared a draw call.
+  void OnCreate() override { meshRenderer->SetEnabled(false); }
+
   engine::Handle<engine::MeshRenderer> meshRenderer;
   float yOffset = 50;
   float duration = 1;

@@ -21,7 +21,6 @@ void ParticleSystem::Register(Registry& types) {
   types.Class<ParticleSystem, Component, ParticleEffect>("engine.ParticleSystem")
       .Field("playOnEnable", &ParticleSystem::playOnEnable)
       .Field("unscaledTime", &ParticleSystem::unscaledTime)
-      .Field("overlay", &ParticleSystem::overlay)
       .Field("sortingOrder", &ParticleSystem::sortingOrder)
       .Property("ParticleCount", &ParticleSystem::ParticleCount)
       .Method("Play", &ParticleSystem::Play)
@@ -131,7 +130,7 @@ Color ParticleSystem::AnyColor() { return colors.at(chance.Range(0, static_cast<
 
 bool ParticleSystem::IsSeenBy(const Camera* camera) const {
   if (particles.empty() || !IsActiveAndEnabled()) return false;
-  return overlay ? !camera : camera && camera->Shows(Owner());
+  return camera ? camera->Shows(Owner()) : Owner().Layer() == OverlayLayer();
 }
 
 void ParticleSystem::Draw(View& view) {
@@ -157,7 +156,7 @@ void ParticleSystem::Draw(View& view) {
     for (const std::uint32_t corner : {0, 1, 2, 0, 2, 3}) data.indices.push_back(first + corner);
   }
   quads.SetData(std::move(data));
-  Renderer::Current()->Draw(quads, Assets::Load<Material>("materials/particle"), view);
+  Renderer::Current()->Draw(quads, Assets::Load<Material>("materials/particle"));
 }
 
 }  // namespace engine

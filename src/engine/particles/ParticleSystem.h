@@ -29,7 +29,6 @@ public:
 
   bool playOnEnable = true;
   bool unscaledTime = false;
-  bool overlay = false;   ///< Part of a screen, among its canvases, rather than of what a camera sees.
   int sortingOrder = -1;  ///< Under the canvases.
   Event<> OnStopped;
 

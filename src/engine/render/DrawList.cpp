@@ -1,9 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
-#include <span>
 
-#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ShaderVariant.h"
 #include "engine/scene/Roster.h"
@@ -31,17 +29,17 @@ bool IsOpaque(const Material& material) { return !material.passes.empty() && !ma
 
 }  // namespace
 
-DrawList::DrawList(const Camera& camera) : worldToClip(camera.WorldToClip()) {
-  const Mat4 worldToCamera = camera.WorldToCamera();
-  const Bounds volume = camera.Volume();
+DrawList::DrawList(const Mat4& worldToClip, LayerMask layers, const Material* replacement)
+    : worldToClip(worldToClip) {
+  const Bounds volume{Vec3(-1), Vec3(1)};
   for (const MeshRenderer* renderer : Roster<MeshRenderer>::All()) {
-    if (!camera.Shows(renderer->Owner()) || !renderer->mesh || !renderer->material) continue;
-    if (camera.replacement && !IsOpaque(*renderer->material)) continue;
+    if ((renderer->Owner().Layer() & layers) == 0 || !renderer->mesh || !renderer->material) continue;
+    if (replacement && !IsOpaque(*renderer->material)) continue;
     const Mat4& objectToWorld = renderer->Owner().WorldMatrix();
-    const Bounds seen = renderer->mesh->LocalBounds().Transformed(worldToCamera * objectToWorld);
+    const Bounds seen = renderer->mesh->LocalBounds().Transformed(worldToClip * objectToWorld);
     if (!seen.Overlaps(volume)) continue;
 
-    const Material& material = camera.replacement ? *camera.replacement : *renderer->material;
+    const Material& material = replacement ? *replacement : *renderer->material;
     for (const Material::Pass& pass : material.passes) {
       if (renderer->mesh->TriangleCount(pass.faces) == 0) continue;
       Add({renderer->mesh, &material, &pass, &renderer->block, renderer->sortingOrder,

@@ -4,13 +4,12 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/render/Layers.h"
 #include "engine/render/Material.h"
 
 namespace engine {
 
-class Camera;
-
-/// The meshes that one camera sees, gathered into as few draw calls as they allow, in drawing order.
+/// The meshes in one view, gathered into as few draw calls as they allow, in drawing order.
 class DrawList {
 public:
   struct Batch {
@@ -27,7 +26,7 @@ public:
   };
 
   /// Needs GL, to ask the shaders what they use.
-  explicit DrawList(const Camera& camera);
+  DrawList(const Mat4& worldToClip, LayerMask layers, const Material* replacement = nullptr);
 
   const std::vector<Batch>& Batches() const { return batches; }
   /// Differs between lists that would draw different pictures.

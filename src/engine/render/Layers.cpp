@@ -12,4 +12,9 @@ void Layers::Register(Registry& types) {
   });
 }
 
+LayerMask OverlayLayer() {
+  static const LayerMask layer = LayerNamed("Overlay");
+  return layer;
+}
+
 }  // namespace engine

@@ -13,4 +13,7 @@ struct Layers {
   LayerMask mask = 1;
 };
 
+/// Meshes and particles on the layer "Overlay" are drawn among the screen's canvases, in screen pixels.
+LayerMask OverlayLayer();
+
 }  // namespace engine

@@ -18,7 +18,7 @@ public:
   Handle<Mesh> mesh;
   Handle<Material> material;
   ShaderValues block;    ///< The property block: values that override the material's for this renderer.
-  int sortingOrder = 0;  ///< Among canvases and particles, for a camera without a finish.
+  int sortingOrder = 0;  ///< Among canvases and particles, in the overlay or for a camera without a finish.
 
 private:
   void OnEnable() override;

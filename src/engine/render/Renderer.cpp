@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 #include <glm/ext/matrix_clip_space.hpp>
 #include <malloc.h>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr GLuint matrixInput = 5;
 constexpr float overlayDepth = 10000;
+constexpr int pixelsForAThread = 65'000;  // What it can draw at Medium in a sixtieth of a second.
 constexpr int haloShrink = 4;
 constexpr double timeWrap = 7200;  // Seconds; keeps a shader's floats exact in a long sitting.
 
@@ -59,7 +61,9 @@ struct Renderer::Storage {
 Renderer::Renderer() : storage(std::make_unique<Storage>()) {
   current = this;
   if (!IsSoftware()) return;
-  quality = Quality::Low;
+  const glm::ivec2 size = ScreenSize();
+  const auto threads = static_cast<int>(std::thread::hardware_concurrency());
+  quality = size.x * size.y <= threads * pixelsForAThread ? Quality::Medium : Quality::Low;
   // A software renderer frees megabytes after every frame. Handing them back to the system, only to fault
   // them in again, doubles the time a frame takes.
   mallopt(M_TRIM_THRESHOLD, 256 << 20);
@@ -100,7 +104,21 @@ void Renderer::DrawFrame() {
     Clear({0, 0, 0, 1});
   }
   for (Camera* camera : cameras) Draw(*camera);
-  DrawInOrder({}, Begin(nullptr));
+  DrawOverlay();
+}
+
+void Renderer::DrawOverlay() {
+  const View view = Begin(nullptr);
+  const DrawList list(view.worldToClip, OverlayLayer());
+  LookAlong(Forward, view.worldToClip);
+  if (!list.Batches().empty()) Clear({}, GL_DEPTH_BUFFER_BIT);
+  DrawInOrder(list.Batches(), view);
+}
+
+void Renderer::LookAlong(Vec3 forward, const Mat4& worldToClip) {
+  builtIns.Set("worldToClip", worldToClip);
+  builtIns.Set("viewForward", Vec4(forward, 0));
+  builtIns.Set("time", static_cast<float>(std::fmod(Time::Now(), timeWrap)));
 }
 
 Bitmap Renderer::ReadFrame() {
@@ -120,21 +138,19 @@ View Renderer::Begin(const Camera* camera) {
   const glm::ivec2 size = ScreenSize();
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
-  return {
-      camera,
-      camera ? camera->WorldToClip() : glm::ortho<float>(0, size.x, 0, size.y, -overlayDepth, overlayDepth),
-      size};
+  return {camera,
+          camera ? camera->WorldToClip()
+                 : glm::orthoLH_NO<float>(0, size.x, 0, size.y, -overlayDepth, overlayDepth),
+          size};
 }
 
 void Renderer::Draw(Camera& camera) {
-  const DrawList list(camera);
+  const DrawList list(camera.WorldToClip(), camera.layers, camera.replacement);
   if (camera.cached && camera.target) {
     const std::size_t fingerprint = list.Fingerprint();
     if (std::exchange(camera.drawnFingerprint, fingerprint) == fingerprint) return;
   }
-  builtIns.Set("worldToClip", camera.WorldToClip());
-  builtIns.Set("viewForward", Vec4(camera.Owner().Rotation() * Forward, 0));
-  builtIns.Set("time", static_cast<float>(std::fmod(Time::Now(), timeWrap)));
+  LookAlong(camera.Owner().Rotation() * Forward, camera.WorldToClip());
   if (camera.finish) return DrawFinished(camera, list);
 
   const View view = Begin(&camera);
@@ -166,6 +182,7 @@ void Renderer::DrawFinished(Camera& camera, const DrawList& list) {
   Cover(camera.spare, *camera.finish, BlurDown);
 
   const View view = Begin(&camera);
+  Clear({}, GL_DEPTH_BUFFER_BIT);
   builtIns.SetTexture("halos", &camera.halos);
   Cover(camera.picture, *camera.finish, quality == Quality::Low ? ComposeAndSmooth : Compose);
   DrawInOrder({}, view);
@@ -189,8 +206,7 @@ void Renderer::DrawInOrder(std::span<const DrawList::Batch> batches, View view) 
   statistics.drawCalls += view.drawCalls;
 }
 
-void Renderer::Draw(Mesh& mesh, const Material& material, const View& view) {
-  builtIns.Set("worldToClip", view.worldToClip);
+void Renderer::Draw(Mesh& mesh, const Material& material) {
   Draw({.mesh = &mesh,
         .material = &material,
         .pass = &material.passes.at(0),

@@ -26,7 +26,7 @@ public:
   };
   using Job = std::function<void(Renderer&)>;
 
-  /// Chooses Low on a software renderer, else High.
+  /// Chooses High, or on a software renderer as much as the processor can afford.
   Renderer();
   ~Renderer();
 
@@ -45,7 +45,7 @@ public:
 
   void Draw(Camera& camera);
   /// For a Drawable: a mesh in world space, through a material's first pass.
-  void Draw(Mesh& mesh, const Material& material, const View& view);
+  void Draw(Mesh& mesh, const Material& material);
 
   Quality quality = Quality::High;
 
@@ -53,6 +53,8 @@ private:
   struct Storage;
 
   static View Begin(const Camera* camera);
+  void LookAlong(Vec3 forward, const Mat4& worldToClip);
+  void DrawOverlay();
   void Draw(const DrawList::Batch& batch, bool testDepth);
   /// Interleaves batches and drawables by their sorting order.
   void DrawInOrder(std::span<const DrawList::Batch> batches, View view);

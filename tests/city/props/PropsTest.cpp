@@ -95,7 +95,9 @@ TEST_F(PropsTest, AnOutlineScrollsIntoPlaceAndWaterRuns) {
       "{MeshRenderer: {}, BuildingOutline: {meshRenderer: self}, Water: {meshRenderer: self, offsetSpeed: "
       "0.1}}");
   object.Get<BuildingOutline>()->Animate();
+  EXPECT_TRUE(object.Get<engine::MeshRenderer>()->IsEnabled());
   Run(2);
+  EXPECT_FALSE(object.Get<engine::MeshRenderer>()->IsEnabled());
   EXPECT_EQ(Block(object).GetVector("_MainTex_ST"), engine::Vec4(1, 1, 0, 0));
   EXPECT_NEAR(Block(object).GetFloat("_RunningWater"), 0.2, 0.005);
   EXPECT_NEAR(Block(object).GetFloat("_BoostLightPosition"), 70, 1);

@@ -32,7 +32,7 @@ TEST_F(ParticleSystemTest, ItStopsOnlyWhenTheSystemsBelowHave) {
 
 TEST_F(ParticleSystemTest, OverlayParticlesAreDrawnInScreenPixels) {
   Spawn(
-      R"({position: [20, 70, 1], ParticleSystem: {overlay: true, bursts: [[0, 1]], sprite: Disc, size: 20}})");
+      R"({position: [20, 70, 1], layer: Overlay, ParticleSystem: {bursts: [[0, 1]], sprite: Disc, size: 20}})");
   Step(2);
   const Bitmap picture = Picture();
   EXPECT_EQ(picture.At(20, 30).r, 255);

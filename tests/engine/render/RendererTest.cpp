@@ -53,6 +53,17 @@ TEST_F(RendererTest, TheNearerFrontFaceWinsEvenWhenMirrored) {
   EXPECT_EQ(Picture().At(50, 50), green);
 }
 
+TEST_F(RendererTest, AnOverlayMeshIsPlacedInPixelsAndCoversWhatTheCamerasDrew) {
+  Lamp({0, 9, 0}, {1, 0, 0}).SetLocalScale(Vec3(10));
+  SceneObject& badge = Lamp({20, 70, 0}, {0, 1, 0});
+  badge.SetLayer(OverlayLayer());
+  badge.SetLocalScale(Vec3(10));
+  badge.SetLocalEulerAngles({-90, 0, 0});
+  const Bitmap picture = Picture();
+  EXPECT_EQ(picture.At(20, 30), green);
+  EXPECT_EQ(picture.At(30, 30), red);
+}
+
 TEST_F(RendererTest, ACachedCameraDrawsOnlyAfterAChange) {
   Texture target;
   target.MakeTarget({10, 10}, true);
