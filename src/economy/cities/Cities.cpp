@@ -59,10 +59,12 @@ int Cities::PrestigeCount() {
 }
 
 void Cities::Wakeup() {
-  for (int index = 0; CityData * city : AllCities()) {
+  int index = 0;
+  for (CityData* city : AllCities()) {
     city->SetIndex(index++);
     city->Wakeup();
-    for (int level = 0; BlockData * block : city->Blocks()) block->SetGlobalLevelIndex(level++);
+    int level = 0;
+    for (BlockData* block : city->Blocks()) block->SetGlobalLevelIndex(level++);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/config/Constants.h"
+#include "core/launch/AppTrackingPopup.h"
 #include "core/logging/Logger.h"
 #include "core/profile/Settings.h"
 #include "core/storage/CityDataStorage.h"
@@ -24,8 +25,7 @@ bool Refuse(std::string_view reason) {
 
 bool AskingForTrackingConsent() {
   const TopPopupController* popups = TopPopupController::Instance();
-  const Popup* top = popups ? popups->Container().Current() : nullptr;
-  return top && top->GetType().ShortName() == "AppTrackingPopup";
+  return popups && dynamic_cast<const AppTrackingPopup*>(popups->Container().Current());
 }
 
 }  // namespace
