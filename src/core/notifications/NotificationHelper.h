@@ -1,10 +1,11 @@
 #pragma once
 
-/// Reminds the player of the game while it is paused.
-// Incomplete: there is nothing to remind of.
+/// Reminds the player of the game while it is in the background.
 class NotificationHelper {
 public:
-  static void Register() {}
-  static void ScheduleNotifications() {}
-  static void ClearNotifications() {}
+  static void Register();
+  /// On pausing: a week of reminders, the next free spin, and the end of the offline income.
+  static void ScheduleNotifications();
+  /// On resuming.
+  static void ClearNotifications();
 };
