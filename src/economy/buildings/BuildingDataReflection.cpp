@@ -1,4 +1,3 @@
-#include "city/buildings/Building.h"
 #include "economy/buildings/BlockData.h"
 #include "economy/formulas/BaseParameters.h"
 #include "economy/formulas/Names.h"
@@ -44,7 +43,6 @@ void BuildingData::Register(engine::Registry& types) {
       .Property("IsSpecial", &BuildingData::IsSpecial)
       .Property("Previous", &BuildingData::Previous)
       .Property("Next", &BuildingData::Next)
-      .Property("Building", &BuildingData::Building)
       .Property("Unlockable", &BuildingData::Unlockable)
       .Property("Unlocked", &BuildingData::Unlocked)
       .Property("NotUnlockable", &BuildingData::NotUnlockable)
