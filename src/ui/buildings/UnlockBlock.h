@@ -8,21 +8,22 @@
 class Block;
 class BlockData;
 
-/// The sign over a locked block, which sells it.
+/// The sign over a locked block, which offers it for gold.
 class UnlockBlock : public engine::Component, public DataProvider {
 public:
   static void Register(engine::Registry& types);
 
-  void WakeUp(Block& owner);
-  void OnBlockShown(const BlockData&) { RaiseChanged("info"); }
-  void OnBlockUnlocked(const BlockData&) { RaiseChanged("info"); }
-  void OnPrevBlockLit(const BlockData&) { RaiseChanged("info"); }
   Filters BindingFilters() const override { return {"info", "progress", "upgrade"}; }
 
-  /// The gold is there, and the block before it is lit.
+  void WakeUp(Block& owner);
+  void OnBlockShown(BlockData& /*blockData*/) { Refresh(); }
+  void OnBlockUnlocked(BlockData& /*blockData*/) { Refresh(); }
+  void OnPrevBlockLit(BlockData& /*blockData*/) { Refresh(); }
+
+  /// The gold is in hand, and the block before is lit.
   bool EnoughUnlockGold() const;
   bool NotEnoughUnlockGold() const { return !EnoughUnlockGold(); }
-  /// It is the next block to buy.
+  /// This is the next block to buy.
   bool NotUnlocked() const;
 
   void OnUnlockClick();
@@ -30,6 +31,7 @@ public:
 
 private:
   void UpdateText();
+  void Refresh() { RaiseChanged("info"); }
 
   engine::Handle<Block> block;
   engine::Handle<BlockData> data;

@@ -2,14 +2,34 @@
 
 #include <string>
 
+#include "core/numbers/SecuredDouble.h"
 #include "core/popups/AbstractPopupController.h"
-#include "engine/scene/World.h"
 
-/// The layer of the game's screens.
-// Incomplete: it has no shortcuts and no rules of its own, and is not registered.
+class Building;
+struct OfflineOffer;
+
+/// The layer of the game's screens. With none open, the back key asks whether to quit.
 class GamePopupController : public AbstractPopupController {
 public:
-  static GamePopupController* Instance() { return engine::World::Instance().Find<GamePopupController>(); }
+  static void Register(engine::Registry& types);
 
-  void ShowNotice(const std::string& /*description*/) {}
+  /// None until the city's scene has created it.
+  static GamePopupController* Instance() { return instance; }
+
+  void ShowBuildingPopup(Building& building);
+  void ShowPrestigePopup();
+  void ShowOfflinePopup(const OfflineOffer& data);
+  void ShowGoldDoubled(SecuredDouble bonus);
+  /// `location` is where the shop scrolls to, such as "#Candies-Offers".
+  void ShowShopPopup(const std::string& location = {});
+  void ShowSupport();
+  void ShowMoreGames();
+  void ShowNotice(const std::string& description);
+  void ShowNotEnoughGemNotice();
+
+private:
+  void OnCreate() override;
+  bool OnNoPopupToDismiss() override;
+
+  static inline engine::Handle<GamePopupController> instance;
 };

@@ -1,11 +1,36 @@
 #pragma once
 
+#include <functional>
+
 #include "core/wiring/Singleton.h"
 
-/// Bursts of currency icons above everything else. They credit nothing.
-// Incomplete: it shows nothing, and is not registered.
+/// Bursts of currency icons above everything else. They credit nothing. Positions are those of widgets.
 class TopUIEffect : public Singleton<TopUIEffect> {
 public:
-  void SpawnTicketEffect(engine::Vec3 /*position*/) {}
-  void SpawnCandiesEffect(engine::Vec3 /*position*/) {}
+  using Callback = std::function<void()>;
+
+  static void Register(engine::Registry& types);
+
+  /// A handful of icons jump up and fall away.
+  void SpawnEffect(engine::Vec3 position, const engine::SceneObject& prefab);
+  void SpawnTicketEffect(engine::Vec3 position) { SpawnEffect(position, *ticketPrefab); }
+  void SpawnCandiesEffect(engine::Vec3 position) { SpawnEffect(position, *candiesPrefab); }
+  void SpawnIAPDiamondEffect(engine::Vec3 position) { SpawnEffect(position, *diamondPrefab); }
+  void SpawnIAPGoldEffect(engine::Vec3 position) { SpawnEffect(position, *goldPrefab); }
+
+  // Icons scatter, then fly into the header.
+  void SpawnCollectDiamondEffect(engine::Vec3 position, const Callback& onCompleted);
+  void ShowGoldCollectEffect(engine::Vec3 position, int pieceAmount, const Callback& onCompleted);
+
+private:
+  void OnStart() override;
+  void FlyHome(engine::SceneObject& icon, int index, float pause, Callback onArrival) const;
+
+  engine::Handle<engine::SceneObject> diamondPrefab;
+  engine::Handle<engine::SceneObject> goldPrefab;
+  engine::Handle<engine::SceneObject> ticketPrefab;
+  engine::Handle<engine::SceneObject> candiesPrefab;
+  engine::Handle<engine::SceneObject> goldAnchor;  ///< The bursts' parent. Its units are those of the speeds.
+  float gravity = 9.81f;
+  engine::Vec2 startVelocity{0};  ///< The least and the greatest.
 };
