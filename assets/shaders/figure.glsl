@@ -1,4 +1,5 @@
-// Walkers, coins and presents, which keep their colours in the dark. With BAKED the pose comes from a texture.
+// Walkers, coins and presents, which keep their colours in the dark.
+// With BAKED the pose comes from a texture.
 #include "night.inc"
 
 varying vec4 shaded;

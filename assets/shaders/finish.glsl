@@ -4,17 +4,19 @@
 uniform sampler2D halos;
 uniform float _HaloStrength, _Vignette;
 
-vec3 Shine(vec2 offset) {
-  vec4 seen = texture(source, point + offset * vec2(dFdx(point.x), dFdy(point.y)));
+vec3 Shine(float x, float y) {
+  vec4 seen = texture(source, point + vec2(x * dFdx(point.x), y * dFdy(point.y)));
   return seen.rgb * seen.rgb * seen.a;
 }
+
+float Green(int x, int y) { return texelFetch(source, ivec2(x, y), 0).g; }
 
 // Blends along an edge, never across it, by as much as the edge is sharp.
 vec3 Smoothed() {
   ivec2 here = ivec2(gl_FragCoord.xy), last = textureSize(source, 0) - 1;
   ivec2 low = max(here - 1, 0), high = min(here + 1, last);
-  float rising = texelFetch(source, high, 0).g - texelFetch(source, low, 0).g;
-  float falling = texelFetch(source, ivec2(high.x, low.y), 0).g - texelFetch(source, ivec2(low.x, high.y), 0).g;
+  float rising = Green(high.x, high.y) - Green(low.x, low.y);
+  float falling = Green(high.x, low.y) - Green(low.x, high.y);
   vec2 along = vec2(falling - rising, falling + rising);
   along *= .62 / (max(abs(along.x), abs(along.y)) + .03) / vec2(last);
   return (texture(source, point + along).rgb + texture(source, point - along).rgb) * .5;
@@ -22,7 +24,7 @@ vec3 Smoothed() {
 
 void main() {
 #if defined(GATHER)
-  pixel = vec4((Shine(vec2(-.25)) + Shine(vec2(.25)) + Shine(vec2(-.25, .25)) + Shine(vec2(.25, -.25))) * .25, 1);
+  pixel = vec4((Shine(-.25, -.25) + Shine(.25, .25) + Shine(-.25, .25) + Shine(.25, -.25)) * .25, 1);
 #elif defined(ACROSS)
   pixel = Blurred(source, vec2(1, 0));
 #elif defined(DOWN)

@@ -1,4 +1,5 @@
-// Bands of light that sweep up a building while the offset in _MainTex_ST runs down to 0, where they are gone.
+// Bands of light that sweep up a building while the offset in _MainTex_ST runs down to 0,
+// where they are gone.
 varying vec2 sweep;
 
 #pragma vertex

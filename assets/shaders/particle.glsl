@@ -20,5 +20,7 @@ void main() {
   float star = clamp((1. - sqrt(side.x) - sqrt(side.y)) * 5., 0., 1.) + glow * .35;
   float ring = smoothstep(0., .04 + edge, nearness) * pow(min(radius, 1.), 9.);
   float confetti = smoothstep(0., edge, 1. - max(side.x, side.y * 1.8));
-  pixel = tint * (shape.z < .5 ? glow : shape.z < 1.5 ? disc : shape.z < 2.5 ? star : shape.z < 3.5 ? ring : confetti);
+  int sprite = int(shape.z + .5);
+  pixel = tint *
+          (sprite == 0 ? glow : sprite == 1 ? disc : sprite == 2 ? star : sprite == 3 ? ring : confetti);
 }

@@ -20,7 +20,8 @@ void main() {
   tint = vec4(_TintColor.rgb, _Darken) * _TintColor.a * clamp(_Strength, 0., 1.);
   offset = uv.xy * 2. - 1.;
 #ifdef SQUARE
-  extent = vec4(length(vec4(.5, 0, 0, 0) * objectToWorld), length(vec4(0, 0, .5, 0) * objectToWorld), world.xz);
+  mat4x3 axes = transpose(objectToWorld);
+  extent = vec4(length(axes[0]) * .5, length(axes[2]) * .5, world.xz);
 #endif
 }
 
