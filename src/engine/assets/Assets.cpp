@@ -70,6 +70,8 @@ File* Match(std::string_view name, const std::function<bool(File&)>& suitable) {
   for (; first != last; ++first) {
     File& file = first->second;
     if (file.name == name && suitable(file)) return &file;
+    // Tables are only ever read by their full names, so they may share a short one with a screen.
+    if (file.name.starts_with("texts/") || file.name.starts_with("styles/")) continue;
     if (file.name.ends_with("/" + std::string(name)) && suitable(file)) matches.push_back(&file);
   }
   if (matches.size() > 1) {
