@@ -4,9 +4,23 @@
 
 class Block;
 
-/// Leads the camera to the next block.
-// Incomplete: it never shows, and is not registered.
-class VisitBlockButton : public engine::Component {
+namespace engine {
+class Text;
+}
+
+/// Slides in when a block is fully lit, and leads the camera to the next. Its parent is what is switched on
+/// and off.
+class VisitBlockButton final : public engine::Component {
 public:
-  void Show(Block& /*block*/) {}
+  static void Register(engine::Registry& types);
+
+  void Show(Block& next);
+  void Show();
+  void Hide();
+  void OnClick();
+
+private:
+  engine::Handle<engine::Text> text;
+  engine::Handle<Block> block;
+  engine::RoutineHandle timeout;
 };
