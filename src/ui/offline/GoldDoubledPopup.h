@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/binding/IDataProvider.h"
+#include "core/numbers/SecuredDouble.h"
+#include "core/popups/Popup.h"
+
+/// Hands over the offline gold that a video has won, which is its data. If play ends first, it pays anyway.
+class GoldDoubledPopup : public Popup, public DataProvider {
+public:
+  static void Register(engine::Registry& types);
+
+  SecuredDouble Bonus() const { return bonus; }
+  void Collect();
+
+private:
+  void OnBeginShow(const engine::Value& data, bool animated) override;
+  void CreditAtOnce();
+
+  SecuredDouble bonus;
+  bool owed = false;
+};
