@@ -2,7 +2,7 @@
 #include "screen.inc"
 
 uniform sampler2D halos;
-uniform float _HaloStrength, _Vignette;
+uniform float _HaloStrength, _Vignette, _Blur;
 
 vec3 Shine(float x, float y) {
   vec4 seen = texture(source, point + vec2(x * dFdx(point.x), y * dFdy(point.y)));
@@ -30,7 +30,9 @@ void main() {
 #elif defined(DOWN)
   pixel = Blurred(source, vec2(0, 1));
 #else
-#ifdef SMOOTH
+#if defined(BLUR)
+  vec3 picture = (Around(source, _Blur * 3.) + Around(source, _Blur * 7.)).rgb * .5;
+#elif defined(SMOOTH)
   vec3 picture = Smoothed();
 #else
   vec3 picture = texture(source, point).rgb;

@@ -20,8 +20,6 @@ namespace app {
 void RunFrames(Application& game, platform::Window& window, engine::Renderer& renderer) {
   using namespace std::chrono_literals;
   using Clock = std::chrono::steady_clock;
-  // A shade under a sixtieth, so that a 60 Hz display sets the pace when it can.
-  constexpr Clock::duration ShortestFrame = 16'500us;
   constexpr Clock::duration Nap = 100ms;
 
   // The world would log a missing shader and carry on, and the player would stare at a black window.
@@ -49,7 +47,9 @@ void RunFrames(Application& game, platform::Window& window, engine::Renderer& re
       if (drawFailure) std::rethrow_exception(drawFailure);
       window.Present();
     }
-    due = std::max(due + (minimised ? Nap : ShortestFrame), Clock::now());
+    // A shade short, so that a display of the same rate sets the pace when it can.
+    const Clock::duration shortestFrame = 990'000us / platform::Current().screen.frameRate;
+    due = std::max(due + (minimised ? Nap : shortestFrame), Clock::now());
     std::this_thread::sleep_until(due);
   }
 }

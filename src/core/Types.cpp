@@ -18,6 +18,9 @@
 #include "core/launch/Geolocation.h"
 #include "core/launch/Launcher.h"
 #include "core/launch/UpdatePopup.h"
+#include "core/layout/Hyperlink.h"
+#include "core/layout/Padinator.h"
+#include "core/layout/ScrollRectLocator.h"
 #include "core/localisation/LanguageButton.h"
 #include "core/localisation/LocaleToken.h"
 #include "core/localisation/Localizable.h"
@@ -32,6 +35,7 @@
 #include "core/sound/SoundManager.h"
 #include "core/storage/IDataPersistent.h"
 #include "core/time/TimeController.h"
+#include "core/utilities/UtilityTypes.h"
 #include "core/wiring/ActionTrigger.h"
 #include "core/wiring/AutoAssignFields.h"
 #include "core/wiring/MethodTrigger.h"
@@ -93,6 +97,11 @@ void RegisterCoreTypes(engine::Registry& types) {
   GdprPopup::Register(types);
   UpdatePopup::Register(types);
   AppTrackingPopup::Register(types);
+
+  Padinator::Register(types);
+  Pellum::ScrollRectLocator::Register(types);
+  Hyperlink::Register(types);
+  RegisterUtilityTypes(types);
 
   SoundManager::Register(types);
   SfxPlayer::Register(types);

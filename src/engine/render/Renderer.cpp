@@ -15,6 +15,9 @@
 namespace engine {
 namespace {
 
+/// Takes the place of the window for a photograph.
+Handle<Texture> film;
+
 constexpr GLuint matrixInput = 5;
 constexpr float overlayDepth = 10000;
 constexpr int pixelsForAThread = 65'000;  // What it can draw at Medium in a sixtieth of a second.
@@ -121,6 +124,14 @@ void Renderer::LookAlong(Vec3 forward, const Mat4& worldToClip) {
   builtIns.Set("time", static_cast<float>(std::fmod(Time::Now(), timeWrap)));
 }
 
+Bitmap Renderer::Photograph() {
+  Texture target;
+  target.MakeTarget(ScreenSize(), true);
+  film = &target;
+  DrawFrame();
+  return ReadFrame();
+}
+
 Bitmap Renderer::ReadFrame() {
   const glm::ivec2 size = Begin(nullptr).size;
   Bitmap frame(size.x, size.y);
@@ -136,7 +147,7 @@ View Renderer::Begin(const Camera* camera) {
     return {camera, camera->WorldToClip(), camera->target->Size()};
   }
   const glm::ivec2 size = ScreenSize();
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  film ? film->BindAsTarget() : glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
   return {camera,
           camera ? camera->WorldToClip()

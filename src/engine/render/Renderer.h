@@ -41,6 +41,8 @@ public:
   void DrawFrame();
   /// What DrawFrame drew, opaque. Call it before the window presents.
   Bitmap ReadFrame();
+  /// Draws a frame aside, so that the screen may be given any size.
+  Bitmap Photograph();
   const Statistics& LastFrame() const { return statistics; }
 
   void Draw(Camera& camera);
