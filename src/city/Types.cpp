@@ -25,6 +25,15 @@
 #include "city/shading/Water.h"
 #include "city/walkers/BakedAnimationData.h"
 #include "city/walkers/BakedAnimator.h"
+#include "city/walkers/BulbBlobShadow.h"
+#include "city/walkers/BulbModelStore.h"
+#include "city/walkers/BulbVehicle.h"
+#include "city/walkers/Citizen.h"
+#include "city/walkers/CitizenFactory.h"
+#include "city/walkers/ScaryBulbBaked.h"
+#include "city/factory/BulbFactory.h"
+#include "city/king/BulbKingController.h"
+#include "city/king/GiantBulb.h"
 #include "engine/reflection/Registry.h"
 
 void RegisterCityTypes(engine::Registry& types) {
@@ -34,6 +43,20 @@ void RegisterCityTypes(engine::Registry& types) {
 
   BakedAnimationData::Register(types);
   BakedAnimator::Register(types);
+  BulbModelView::Register(types);
+  BulbModelStoreAnimator::Register(types);
+  BulbModelStoreBaked::Register(types);
+  BulbVehicle::Register(types);
+  types.Class<BulbBlobShadow, engine::Component>("BulbBlobShadow");
+  Character::Register(types);
+  Bulb::Register(types);
+  BulbBaked::Register(types);
+  Objects::ScaryBulbBaked::Register(types);
+  Citizen::Register(types);
+  CitizenFactory::Register(types);
+  BulbFactory::Register(types);
+  GiantBulb::Register(types);
+  BulbKingController::Register(types);
 
   types.Class<AbstractLitedBehavior, engine::Component>("AbstractLitedBehavior");
   LEDSystem::Register(types);

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <vector>
 
 #include "economy/bulbs/BulbFactoryData.h"
+#include "economy/upgrades/UpgraderSelector.h"
 #include "engine/scene/Component.h"
 
 class Building;
@@ -69,6 +69,7 @@ private:
   void Haunt(Bulb& bulb, int from);
   void OnReturnedToPool(engine::SceneObject& object);
 
+  UpgraderSelector autoBuyUpgrader;
   std::vector<engine::Handle<Bulb>> bulbPrefabs;  ///< One for each type.
   BulbFactoryData data;
   engine::Handle<IParameter> bulbCapacityFinal;

@@ -35,14 +35,13 @@ public:
 private:
   /// Neither the city's upgrades nor his skin add to his power.
   void SetupParameter(AbstractEvaluator& /*power*/) override {}
-  void OnUpdate() override;
   void OnStartWalk(int from, int to) override;
   void OnWalk(int node) override;
   void OnReachedNode(int node) override;
   void OnWalkCompleted() override;
 
   engine::Routine Idle();
-  bool IsUnderFinger() const;
+  void OnPressed();
   void PuffAtFootfall(float cycle);
   void SetTrigger(const std::string& name);
   void ResetTriggers();

@@ -7,8 +7,10 @@ class BillBoard : public engine::Component {
 public:
   static void Register(engine::Registry& types);
 
+  void Align() { Owner().SetRotation(engine::Euler(rotation)); }
+
 private:
-  void OnLateUpdate() override { Owner().SetRotation(engine::Euler(rotation)); }
+  void OnLateUpdate() override { Align(); }
 
   engine::Vec3 rotation{0};
 };

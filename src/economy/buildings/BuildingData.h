@@ -95,6 +95,8 @@ public:
   const SumEvaluator& FutureBulbsParameter() const { return futureBulbs; }
   bool CanEnter() const { return unlocked && !lit && futureBulbs.Value() < requiredBulbs; }
   void BulbWillEntered(IParameter& power) { futureBulbs.AddParameter(power); }
+  /// Takes back what BulbWillEntered reserved.
+  void BulbTurnedAway(IParameter& power) { futureBulbs.RemoveParameter(power); }
   /// Does not light the building: the caller does, once it has enough.
   void BulbEntered(IParameter& power);
   void LightUp();

@@ -4,16 +4,9 @@
 #include <string_view>
 
 #include "core/binding/IDataProvider.h"
-#include "core/wiring/Selectors.h"
-#include "economy/upgrades/Upgradable.h"
+#include "economy/upgrades/UpgraderSelector.h"
 #include "engine/scene/Component.h"
 #include "monetisation/ads/Mediation.h"
-
-/// Names one of the current city's bulb upgraders. In data: `BulbPowerUpgrader`.
-class UpgraderSelector : public Pellum::PropertySelector<UpgradableManager, Upgradable> {
-public:
-  Upgradable* Value() const;
-};
 
 /// Sells the levels of one bulb upgrader, for gold or now and then for a video.
 class UpgradeButton : public engine::Component, public DataProvider {
