@@ -1,5 +1,19 @@
 #include "city/Types.h"
 
+#include "city/buildings/Block.h"
+#include "city/buildings/Building.h"
+#include "city/buildings/BuildingDataWrapper.h"
+#include "city/buildings/BuildingDecorate.h"
+#include "city/buildings/BuildingListener.h"
+#include "city/buildings/BuildingPreview.h"
+#include "city/camera/CameraController.h"
+#include "city/particles/MainParticle.h"
+#include "city/particles/UIParticle.h"
+#include "city/root/City.h"
+#include "city/root/CityBootstrap.h"
+#include "city/root/ResourcesProxy.h"
+#include "city/root/SceneTransition.h"
+#include "city/taps/TapProcessor.h"
 #include "city/props/BillBoard.h"
 #include "city/props/BoatShadow.h"
 #include "city/props/Boats.h"
@@ -37,6 +51,15 @@
 #include "engine/reflection/Registry.h"
 
 void RegisterCityTypes(engine::Registry& types) {
+  CityBootstrap::Register(types);
+  City::Register(types);
+  SceneTransition::Register(types);
+  ResourcesProxy::Register(types);
+  TapProcessor::Register(types);
+  CameraController::Register(types);
+  MainParticle::Register(types);
+  UIParticle::Register(types);
+
   ShadowCaster::Register(types);
   ObjectShadowCaster::Register(types);
   Water::Register(types);
@@ -79,4 +102,13 @@ void RegisterCityTypes(engine::Registry& types) {
   FOWCamera::Register(types);
   LightCastCamera::Register(types);
   ToonWaterScripts::Register(types);
+
+  Block::Register(types);
+  Building::Register(types);
+  BuildingDataWrapper::Register(types);
+  BuildingDecorate::Register(types);
+  BuildingListener::Register(types);
+  BuildingShadowCaster::Register(types);
+  BuildingFOWCamera::Register(types);
+  BuildingPreview::Register(types);
 }

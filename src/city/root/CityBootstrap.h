@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "monetisation/store/Inventory.h"
 
 class BlockData;
 class City;
@@ -23,6 +24,7 @@ private:
   void BootView();
   void CreateView();
   void ShowView();
+  static void HandlePurchased(const Inventory::Product& product);
   static void ReportLaunch();
   static void LogSplitTests();
   /// The first block that is not lit, else the last.

@@ -54,8 +54,8 @@ void CityData::PrestigePlus() {
   const SecuredDouble cells = GetPrestigeResult().Cells;
   AddCell(cells);
   RecordPrestige(cells + CellsAlreadyGranted(), true);
-  Save();
   currentState = State::Operating;
+  Save();
 }
 
 void CityData::RecordPrestige(SecuredDouble cells, bool isPlus) {

@@ -42,6 +42,8 @@ constexpr Prop Props[] = {
     {"fountain", Fountain},
     {"rock", [] { return Rock(1); }},
     {"rocks", [] { return Rock(1.7) + Rock(1).Turn(50).At(0.9, 0, -0.5) + Rock(0.6).At(-0.7, 0, -0.7); }},
+    {"plot", BuildingPlot},
+    {"lawn", [] { return Tile(1, 1, Grass); }},
     {"hay_bale", HayBale},
 
     {"street_lamp", StreetLamp},

@@ -139,6 +139,15 @@ Shape LampLantern() { return Taper({0.18, 0.18}, {0.3, 0.3}, 0.38, Lamplight).Up
 
 Shape StreetLamp() { return LampPost() + LampLantern(); }
 
+Shape BuildingPlot() {
+  Shape plot = Tile(4.5, 4.5, Soil.Mix(Sand, 0.45)).Up(0.04);
+  const Shape side = Box(3, 0.22, 0.25, Stone).At(0, 0, -1.4) + Box(0.14, 0.75, 0.14, Wood).At(-2, 0, -2) +
+                     Box(4, 0.07, 0.04, White).At(0, 0.55, -2);
+  for (int quarter = 0; quarter < 4; ++quarter) plot += side.Turn(90 * quarter);
+  plot += Box(1.5, 0.25, 0.55, Wood).Turn(15).At(-0.2, 0, 0.5) + Box(0.6, 0.4, 0.5, Brick).At(0.6, 0, -0.5);
+  return plot.Scale(0.2);
+}
+
 Shape Bench() {
   return Box(0.08, 0.24, 0.3, Iron).Row(2, {0.7, 0, 0}) + Box(0.95, 0.06, 0.34, Wood).Up(0.24) +
          Box(0.95, 0.24, 0.06, Wood.Shade(1.1)).At(0, 0.36, 0.17);

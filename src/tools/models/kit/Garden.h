@@ -38,6 +38,8 @@ Shape StreetLamp();
 Shape LampPost();
 Shape LampLantern();
 /// Faces the front.
+/// A lot of 1 by 1, staked out and waiting for its building.
+Shape BuildingPlot();
 Shape Bench();
 /// A table under a striped umbrella.
 Shape Parasol(Paint paint);
