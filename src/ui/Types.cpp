@@ -1,9 +1,7 @@
 #include "ui/Types.h"
 
-#include "engine/reflection/Registry.h"
 #include "ui/buildings/BuildingCollectButton.h"
 #include "ui/buildings/UnlockBlock.h"
-#include "ui/prestige/PrestigePreviewCamera.h"
 #include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/ButtonShaking.h"
 #include "ui/widgets/FlexibleGridLayoutGroup.h"
@@ -25,7 +23,6 @@ void RegisterUiTypes(engine::Registry& types) {
   // In the city
   BuildingCollectButton::Register(types);
   UnlockBlock::Register(types);
-  types.Class<PrestigePreviewCamera, engine::Component>("PrestigePreviewCamera");
 
   // Widgets
   RippleBase::Register(types);
