@@ -31,10 +31,6 @@ int AnyOf(const std::vector<int>& indices) {
 
 std::vector<int> CityNodeData::GetPath(int from) const { return FollowHops(path, from, index); }
 
-void CityNodeData::AddNearbyNode(int nodeIndex) {
-  if (std::ranges::count(nearbyNodes, nodeIndex) == 0) nearbyNodes.push_back(nodeIndex);
-}
-
 std::vector<int> BuildingPathData::GetPath(int from) const { return FollowHops(path, from, index); }
 
 void CityPathData::Register(engine::Registry& types) {

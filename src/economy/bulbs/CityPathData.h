@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -18,7 +19,9 @@ struct CityNodeData {
   /// From node `from` to this one, both included. Empty when there is no way.
   std::vector<int> GetPath(int from) const;
 
-  void AddNearbyNode(int nodeIndex);
+  void AddNearbyNode(int nodeIndex) {
+    if (std::ranges::count(nearbyNodes, nodeIndex) == 0) nearbyNodes.push_back(nodeIndex);
+  }
   void SetPath(std::vector<int> table) { path = std::move(table); }
   void SetPath(int from, int to) { path.at(from) = to; }
 

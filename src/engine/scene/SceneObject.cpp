@@ -67,6 +67,8 @@ void SceneObject::Destroy() {
   if (InScene()) World::Instance().doomed.emplace_back(this);
 }
 
+void SceneObject::DestroyNow() { World::Instance().DestroyNow(*this); }
+
 void SceneObject::KeepAcrossScenes() { SetParent(&World::Instance().kept); }
 
 bool SceneObject::InScene() const { return parent ? parent->InScene() : isTop; }

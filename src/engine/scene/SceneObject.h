@@ -37,6 +37,8 @@ public:
 
   /// At the end of the frame, with its children.
   void Destroy();
+  /// At once. For tools: in a running game something may be using it.
+  void DestroyNow();
   /// Moves it to the top, where scene changes leave it alone.
   void KeepAcrossScenes();
   bool InScene() const;
