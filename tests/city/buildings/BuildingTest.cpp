@@ -1,0 +1,189 @@
+#include "city/buildings/Block.h"
+#include "city/buildings/BuildingPreview.h"
+#include "city/camera/CameraController.h"
+#include "city/particles/UIParticle.h"
+#include "core/profile/Settings.h"
+#include "economy/formulas/Parameter.h"
+#include "engine/physics/BoxCollider.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using Pellum::Settings;
+
+class BuildingViewTest : public GameTest {
+protected:
+  BuildingViewTest() { Boot(); }
+
+  static SecuredDouble Gold() { return Cities::Current().Gold(); }
+  static double Cycle(const Building& building) {
+    return static_cast<double>(building.DataWrapper().EffectiveCollectDuration());
+  }
+  static engine::MeshRenderer& Walls(const Building& building) {
+    return *building.EvolvedVisual(0).Get<engine::MeshRenderer>();
+  }
+  static void Feed(BuildingData& data, SecuredDouble bulbs) {
+    Parameter power(bulbs);
+    data.BulbWillEntered(power);
+    data.BulbEntered(power);
+  }
+  void LookAt(const Building& building) {
+    TheCity().CameraController().Focus(building.Owner());
+    Step();
+  }
+};
+
+TEST_F(BuildingViewTest, APlotIsBoughtWithATapThenFillsWithLightAndOnlyThenAnswersTaps) {
+  Light("A1");
+  Building& house = BuildingNamed("A2");
+  const engine::BoxCollider& collider = *house.EvolvedVisual(0).GetInChildren<engine::BoxCollider>();
+  LookAt(house);
+  Cities::Current().SetGold(house.Data().UnlockCost() - 1);
+  Tap("A2/Signs/Sale/Build");
+  Run(0.5);
+  EXPECT_FALSE(Walls(house).IsEnabled());
+
+  Cities::Current().AddGold(3);
+  Tap("A2/Signs/Sale/Build");
+  Run(0.5);
+  EXPECT_EQ(Gold(), 2);
+  EXPECT_TRUE(Walls(house).IsEnabled());
+  EXPECT_EQ(house.Owner().Position().y, 0);
+
+  Feed(house.Data(), house.Data().RequiredBulbs() / 2);
+  EXPECT_FLOAT_EQ(Walls(house).block.GetFloat("_LightFactor"), 0.5f);
+  EXPECT_FALSE(collider.IsEnabled());
+  house.DataWrapper().LitImmediately();
+  EXPECT_TRUE(collider.IsEnabled());
+}
+
+TEST_F(BuildingViewTest, IncomeWaitsForATapAndIsCreditedWhenItLands) {
+  Building& house = Light("A1");
+  LookAt(house);
+  const SecuredDouble before = Gold();
+  Run(Cycle(house) * 5);
+  EXPECT_EQ(Gold(), before);
+
+  Tap("A1/Signs/Roof/Earning/Cash");
+  EXPECT_FALSE(house.DataWrapper().Collectable());
+  EXPECT_EQ(Gold(), before);
+  Run(1.3);
+  EXPECT_EQ(Gold(), before + house.DataWrapper().EffectiveCollectValue());
+}
+
+TEST_F(BuildingViewTest, AnAutomaticBuildingPaysEveryCycleAndShowsNoCash) {
+  Building& house = Light("A1");
+  house.Data().SetAutoCollect(true);
+  const SecuredDouble before = Gold();
+  Run(Cycle(house) * 3.5);
+  EXPECT_EQ(Gold(), before + house.DataWrapper().EffectiveCollectValue() * 3);
+  EXPECT_FALSE(house.Owner().Find("Cash")->IsActive());
+}
+
+TEST_F(BuildingViewTest, TheCashComesBackEvenWhenACycleIsShorterThanAFrame) {
+  Building& house = Light("A1");
+  Parameter haste(0.001);
+  house.Data().AddDurationParameter(haste);
+  Step(2);
+  house.DataWrapper().Collect(true);
+  Step(2);
+  EXPECT_TRUE(house.Owner().Find("Cash")->IsActive());
+  house.Data().RemoveDurationParameter(haste);
+}
+
+TEST_F(BuildingViewTest, RewardsInFlightAreCreditedOnceWhenTheGameIsPaused) {
+  const SecuredDouble before = Settings::Diamond();
+  const SecuredDouble bonus = Light("A1").Data().DiamondBonus();
+  Run(0.6);
+  EXPECT_EQ(Settings::Diamond(), before);
+  Away(1);
+  EXPECT_EQ(Settings::Diamond(), before + bonus);
+  Run(3);
+  EXPECT_EQ(Settings::Diamond(), before + bonus);
+  EXPECT_EQ(Logged("Shutdown Collector"), 1);
+}
+
+TEST_F(BuildingViewTest, OnlyTheFirstLightingEverPaysDiamonds) {
+  Light("A1");
+  Run(3);
+  const SecuredDouble paid = Settings::Diamond();
+  TheCity().Prestige();
+  Reload();
+  Light("A1");
+  Run(3);
+  EXPECT_EQ(Settings::Diamond(), paid);
+}
+
+TEST_F(BuildingViewTest, ABuildingThatWasLeftFullButDarkLightsWhenTheCityIsShown) {
+  BuildingData& data = BuildingNamed("A1").Data();
+  BuildingNamed("A1").DataWrapper().UnlockImmediately();
+  Feed(data, data.RequiredBulbs());
+  Reload();
+  EXPECT_TRUE(data.Lit());
+}
+
+TEST_F(BuildingViewTest, AnEvolvedBuildingEndsWithOneModelStandingOnTheGround) {
+  Building& house = Light("A1");
+  const auto upgrade = house.DataWrapper().Upgrade(30, true);
+  EXPECT_TRUE(upgrade.upgraded && upgrade.evolved);
+  for (const int stage : {1, 2, 1}) {
+    house.ChangeEvolvedVisual(stage, true);
+    Run(0.2);
+  }
+  house.DataWrapper().PlayEvolvedEffect(true);
+  Run(1.5);
+  for (int stage = 0; stage < 3; ++stage) EXPECT_EQ(house.EvolvedVisual(stage).IsActive(), stage == 1);
+  EXPECT_NEAR(house.EvolvedVisual(1).Position().y, 0, 1e-5);
+}
+
+TEST_F(BuildingViewTest, APaidUpgradeNeedsLightAndTheWholePrice) {
+  Building& house = BuildingNamed("A1");
+  house.DataWrapper().UnlockImmediately();
+  Cities::Current().SetGold(1000);
+  EXPECT_FALSE(house.DataWrapper().Upgrade(1, false).upgraded);
+  Light("A1");
+  const SecuredDouble price = house.Data().Price();
+  EXPECT_TRUE(house.DataWrapper().Upgrade(1, false).upgraded);
+  EXPECT_EQ(Gold(), 1000 - price.Round());
+  Cities::Current().SetGold(0);
+  EXPECT_FALSE(house.DataWrapper().Upgrade(1, false).upgraded);
+}
+
+TEST_F(BuildingViewTest, ABlockIsPaidForOnceAndOpensItsFirstBuilding) {
+  Block& block = BuildingNamed("B1").Block();
+  Cities::Current().SetGold(block.Data().RequiredGold() - 1);
+  EXPECT_FALSE(block.Unlock());
+  Cities::Current().SetGold(block.Data().RequiredGold() * 2);
+  EXPECT_TRUE(block.Unlock());
+  EXPECT_FALSE(block.Unlock());
+  EXPECT_EQ(Gold(), block.Data().RequiredGold());
+  EXPECT_TRUE(BuildingNamed("B1").Data().Unlocked());
+  EXPECT_EQ(TheCity().LatestBlock(), &block);
+}
+
+TEST_F(BuildingViewTest, AListenerFiresOnceWhetherItsBuildingIsLitBeforeOrAfter) {
+  const std::string listener = R"(
+    BuildingListener: {building: [City 1, Block 1, Building 1], onFullyLit: Flag.SetActive(true)}
+    children: [{name: Flag, active: false}])";
+  engine::SceneObject& early = *Spawn(listener).Find("Flag");
+  EXPECT_FALSE(early.IsActive());
+  Light("A1");
+  EXPECT_TRUE(early.IsActive());
+  EXPECT_TRUE(Spawn(listener).Find("Flag")->IsActive());
+}
+
+TEST_F(BuildingViewTest, APortraitHoldsOneLitCopyThatOnlyItsOwnCameraSees) {
+  BuildingNamed("A2").Preview();
+  Light("A1").Preview();
+  const engine::SceneObject& sitter = Named("Preview/Sitter");
+  ASSERT_EQ(sitter.Children().size(), 1u);
+  const engine::SceneObject& copy = *sitter.Children().front();
+  const engine::Camera& camera = *Named("PortraitCamera").Get<engine::Camera>();
+  EXPECT_TRUE(camera.Shows(copy) && !engine::Camera::Main()->Shows(copy));
+  for (const engine::Vec3 corner : copy.GetInChildren<engine::BoxCollider>()->WorldBounds().Corners()) {
+    const engine::Vec2 seen = camera.WorldToClip() * engine::Vec4(corner, 1);
+    EXPECT_LT(std::max(std::abs(seen.x), std::abs(seen.y)), 1);
+  }
+}
+
+}  // namespace
