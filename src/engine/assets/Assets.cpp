@@ -38,7 +38,6 @@ struct Library {
   // A load that refers to other files takes them in, and all are finished together.
   Reader::Agenda* agenda = nullptr;
   std::vector<File*> loading;
-  std::map<const File*, Node> expanded;  ///< Looked into, and not yet loaded.
 };
 
 // Never destroyed: assets last for the process, and may hold what only a live platform can release.
@@ -58,7 +57,6 @@ void Add(File file) {
   if (same == last) {
     library.files.emplace(std::string(LastWord(file.name)), std::move(file));
   } else if (!same->second.asset) {
-    library.expanded.erase(&same->second);
     same->second = std::move(file);
   }
 }
@@ -86,14 +84,12 @@ File& Named(std::string_view name, std::string_view ending) {
   return *file;
 }
 
-const Node& Expanded(const File& file) {
-  Library& library = TheLibrary();
-  if (!library.expanded.contains(&file)) {
-    if (!library.expander) library.expander.emplace();
-    Node document = library.expander->Expand(Node::Parse(file.Content(), file.name + file.ending));
-    library.expanded[&file] = std::move(document);
-  }
-  return library.expanded[&file];
+Node Parsed(const File& file) { return Node::Parse(file.Content(), file.name + file.ending); }
+
+Node Expanded(const File& file) {
+  std::optional<Expander>& expander = TheLibrary().expander;
+  if (!expander) expander.emplace();
+  return expander->Expand(Parsed(file));
 }
 
 const Type* TypeOfFile(File& file) {
@@ -102,8 +98,12 @@ const Type* TypeOfFile(File& file) {
     const auto importer = TheLibrary().importers.find(file.ending);
     return importer == TheLibrary().importers.end() ? nullptr : importer->second.first;
   }
-  Node document = Node::Parse(file.Content(), file.name + file.ending);
-  if (!document.Find("class") && document.Find("use")) document = Expanded(file);
+  // The class may come from the file that this one uses. A circle or a dead end is reported by the load.
+  Node document = Parsed(file);
+  for (int depth = 0; depth < 8 && !document.Find("class") && document.Find("use"); ++depth) {
+    const File* used = Match(document["use"].text, [](const File& each) { return each.ending == ".yaml"; });
+    document = used ? Parsed(*used) : Node();
+  }
   const Node* className = document.Find("class");
   const Type* type = className ? Registry::Instance().Find(className->Text()) : &TypeOf<Template>();
   if (!type || !type->DerivesFrom(TypeOf<Asset>())) className->Fail("unknown class " + className->text);
@@ -187,8 +187,7 @@ Asset* Assets::Find(std::string_view name, const Type& type) {
   }
 
   LoadTogether([file](Reader::Agenda& agenda) {
-    Expanded(*file);
-    const Node document = std::move(TheLibrary().expanded.extract(file).mapped());
+    const Node document = Expanded(*file);
     TheLibrary().loading.push_back(file);
     file->asset = file->type->CreateObject<Asset>();
     file->asset->name = LastWord(file->name);
@@ -225,10 +224,7 @@ std::vector<std::string> Assets::List(std::string_view folder, std::string_view 
   return names;
 }
 
-Node Assets::Document(std::string_view name) {
-  const File& file = Named(name, ".yaml");
-  return Node::Parse(file.Content(), file.name + file.ending);
-}
+Node Assets::Document(std::string_view name) { return Parsed(Named(name, ".yaml")); }
 
 std::string Assets::Bytes(std::string_view fileName) {
   const std::size_t dot = std::min(fileName.rfind('.'), fileName.size());

@@ -3,15 +3,29 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Time.h"
 #include "engine/widgets/Sprite.h"
 
 namespace engine {
 namespace {
 
 constexpr int side = 2048;
-constexpr int longestPicture = 1024;
+constexpr int longestPicture = 2048;
 /// Sprites are kept at scales this many to the doubling, so that near sizes share one picture.
 constexpr float stepsPerDoubling = 4;
+constexpr float largestSharedArea = 300 * 300;
+/// A large picture that has not been shown for this long makes way for the next.
+constexpr int posterFrames = 60;
+
+float ScaleOf(int step) { return std::exp2(static_cast<float>(step) / stepsPerDoubling); }
+
+Bitmap Premultiplied(const Sprite& sprite, int step) {
+  Bitmap bitmap = sprite.Rasterise(ScaleOf(step));
+  for (glm::u8vec4& pixel : bitmap.pixels) {
+    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel.a + 127) / 255;
+  }
+  return bitmap;
+}
 
 }  // namespace
 
@@ -45,17 +59,27 @@ Atlas::Entry Atlas::Glyph(Font font, char32_t character, int pixels, int outline
 
 Atlas::Entry Atlas::Picture(const Sprite& sprite, float scale) {
   const float longest = std::max(sprite.Size().x, sprite.Size().y);
-  const float bounded = std::clamp(scale, 8 / longest, longestPicture / longest);
+  const float bounded =
+      std::clamp(scale, 8 / longest, std::min<float>(longestPicture, sprite.MostPixels()) / longest);
   const int step = static_cast<int>(std::floor(std::log2(bounded) * stepsPerDoubling));
   if (auto known = pictures[&sprite].find(step); known != pictures[&sprite].end()) return known->second;
 
-  const float stepped = std::exp2(static_cast<float>(step) / stepsPerDoubling);
-  Bitmap bitmap = sprite.Rasterise(stepped);
-  for (glm::u8vec4& pixel : bitmap.pixels) {
-    for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel.a + 127) / 255;
-  }
-  const Entry entry{Store(bitmap)};
+  const Vec2 pixels = sprite.Size() * ScaleOf(step);
+  if (pixels.x * pixels.y > largestSharedArea) return LargePicture(sprite, step);
+
+  const Entry entry{.uv = Store(Premultiplied(sprite, step)), .texture = &texture};
   return pictures[&sprite][step] = entry;
+}
+
+Atlas::Entry Atlas::LargePicture(const Sprite& sprite, int step) {
+  const std::pair key(&sprite, step);
+  if (!posters.contains(key)) {
+    std::erase_if(posters,
+                  [](const auto& each) { return each.second.lastShown < Time::Frame() - posterFrames; });
+    posters[key].texture = std::make_unique<Texture>(Premultiplied(sprite, step));
+  }
+  posters[key].lastShown = Time::Frame();
+  return {.uv = {{0, 1}, {1, 0}}, .texture = posters[key].texture.get()};
 }
 
 Rect Atlas::Store(const Bitmap& bitmap) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/math/Math.h"
@@ -12,12 +14,13 @@ namespace engine {
 class Sprite;
 
 /// The one texture that holds every glyph and sprite, each rasterised when first shown at a size. When it
-/// fills up it starts again.
+/// fills up it starts again. Large pictures, a few of which would fill it, get textures of their own.
 class Atlas {
 public:
   struct Entry {
-    Rect uv;      ///< `min` is the picture's lower left.
-    Rect bounds;  ///< Of a glyph, around its pen, in pixels.
+    Rect uv;                     ///< `min` is the picture's lower left.
+    Rect bounds;                 ///< Of a glyph, around its pen, in pixels.
+    Texture* texture = nullptr;  ///< Of a picture. Good for this frame.
   };
 
   static Atlas& Instance();
@@ -43,7 +46,15 @@ private:
     int used = 0;
   };
 
+  struct Poster {
+    std::unique_ptr<Texture> texture;
+    std::int64_t lastShown = 0;
+  };
+
+  Entry LargePicture(const Sprite& sprite, int step);
+
   Texture texture;
+  std::map<std::pair<const Sprite*, int>, Poster> posters;
   std::vector<Shelf> shelves;
   std::unordered_map<std::uint64_t, Entry> glyphs;
   std::unordered_map<const Sprite*, std::unordered_map<int, Entry>> pictures;

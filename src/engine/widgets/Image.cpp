@@ -60,7 +60,7 @@ void Image::Paint(Painter& painter) {
     const Rect rect = Fitted(sprite->Size());
     const Vec2 scale = rect.Size() / sprite->Size();
     const Atlas::Entry picture = PictureOf(*sprite, std::min(scale.x, scale.y), painter);
-    PaintWhole(painter, rect, &Atlas::Instance().GetTexture(), picture.uv);
+    PaintWhole(painter, rect, picture.texture, picture.uv);
   }
 }
 
@@ -97,7 +97,8 @@ void Image::PaintSliced(Painter& painter) const {
   const float ends = borders.Total()[along] * scale;
   rect.max[along] = rect.min[along] + Lerp(ends, rect.Size()[along], fill);
 
-  const Rect uv = PictureOf(*sprite, scale, painter).uv;
+  const Atlas::Entry picture = PictureOf(*sprite, scale, painter);
+  const Rect& uv = picture.uv;
   const Vec2 uvPerUnit = uv.Size() / sprite->Size();
   const Rect middle = (borders * scale).Shrink(rect);
   const std::array points{rect.min, middle.min, middle.max, rect.max};
@@ -108,7 +109,7 @@ void Image::PaintSliced(Painter& painter) const {
       const auto cell = [&](const std::array<Vec2, 4>& lines) {
         return Rect{{lines[x].x, lines[y].y}, {lines[x + 1].x, lines[y + 1].y}};
       };
-      painter.Quad(cell(points), &Atlas::Instance().GetTexture(), cell(uvs), color);
+      painter.Quad(cell(points), picture.texture, cell(uvs), color);
     }
   }
 }

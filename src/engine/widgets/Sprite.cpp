@@ -43,6 +43,7 @@ Sprite::Sprite(std::string source) : svg(std::move(source)) {
   RootAttribute(svg, "width") >> size.x;
   RootAttribute(svg, "height") >> size.y;
   RootAttribute(svg, "data-slice") >> borders.left >> borders.top >> borders.right >> borders.bottom;
+  RootAttribute(svg, "data-pixels") >> mostPixels;
   if (size.x <= 0 || size.y <= 0) throw std::runtime_error("The drawing does not state its width and height");
 }
 

@@ -19,6 +19,8 @@ public:
   explicit Sprite(std::string svg);
 
   Vec2 Size() const { return size; }
+  /// The longest side worth drawing it at: `data-pixels` on the root of a blurry one.
+  float MostPixels() const { return mostPixels; }
   const Insets& Borders() const { return borders; }
   bool IsSliced() const { return borders.Total() != Vec2(0); }
 
@@ -29,6 +31,7 @@ private:
   std::string svg;
   Vec2 size{0};
   Insets borders;
+  float mostPixels = 4096;
 };
 
 }  // namespace engine
