@@ -6,9 +6,12 @@
 #include "analytics/hub/HasSentCachedValue.h"
 #include "analytics/splittests/SplittestController.h"
 #include "core/profile/Settings.h"
+#include "economy/boosters/Booster.h"
+#include "economy/boosters/PremiumBoosterFinal.h"
 #include "economy/buildings/BlockData.h"
 #include "economy/buildings/BuildingData.h"
 #include "economy/cities/Cities.h"
+#include "economy/skins/BulbSkinData.h"
 
 namespace {
 
@@ -177,3 +180,16 @@ void Analytics::LogUnlockAchievement(Text id, Text description, int stars) {
   LogEvent("Unlock Achievement", std::nullopt,
            {{"achievement", id}, {"description", description}, {"stars", std::to_string(stars)}});
 }
+
+void Analytics::OnBuyBooster(const AbstractBooster* booster) {
+  if (const auto* cityWide = dynamic_cast<const PremiumBoosterFinal*>(booster)) {
+    Log("OnBuyPremiumBooster", "{0}", cityWide->info.type);
+  } else if (const auto* aimed = dynamic_cast<const Booster*>(booster)) {
+    Log(dynamic_cast<const PremiumBooster*>(aimed) ? "OnBuyPremiumBooster" : "OnBuyBooster", "{0}",
+        aimed->info.type);
+  }
+}
+
+void Analytics::OnSkinUnlocked(const BulbSkinData& skin) { Log("OnSkinUnlocked", "{0}", skin.analyticsName); }
+
+void Analytics::OnSkinBought(const BulbSkinData& skin) { Log("OnSkinBought", "{0}", skin.analyticsName); }

@@ -5,6 +5,7 @@
 #include "analytics/splittests/SplittestController.h"
 #include "analytics/telemetry/TessalyController.h"
 #include "core/profile/Settings.h"
+#include "economy/boosters/PremiumBoosterFinal.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -67,6 +68,13 @@ void Analytics::OnSpentHard(Text placement, SecuredDouble value, SecuredDouble a
 void Analytics::OnBuyTimeTravel(float duration) {
   Log("OnBuyTimeTravel", "{0}", duration);
   LogEvent(AllButAdjustAndAppsflyer, Format("time_travel_{0}", static_cast<int>(duration / 60)));
+}
+
+void Analytics::OnBuyRoyalBoost(const PremiumBoosterFinal& booster) {
+  const auto& [type, multiplier] = booster.info;
+  Log("OnBuyRoyalBoost", "{0}", type);
+  const bool gold = type == PremiumBoosterFinal::BoostInfo::Type::GoldMultiplier;
+  LogEvent(AllButAdjustAndAppsflyer, Format("royal_boost_x{0}_{1}", multiplier, gold ? "gold" : "power"));
 }
 
 void Analytics::LogInitiatedCheckout(Text id, float price, ClientFlags mask) {

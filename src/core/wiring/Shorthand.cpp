@@ -61,4 +61,24 @@ std::vector<engine::Node> ReadOwnFields(const engine::Value& instance, const eng
   return others;
 }
 
+engine::Node WithTable(engine::Node map, const std::string& key) {
+  engine::Node* table = map.Find(key);
+  if (!table || !table->IsMap()) return map;
+
+  engine::Node list = (*table)["rows"];
+  const std::vector<engine::Node>& columns = (*table)["columns"].items;
+  const engine::Node common = table->Without({"columns", "rows"});
+  for (engine::Node& row : list.items) {
+    if (row.items.size() != columns.size()) row.Fail("the row does not match the columns");
+    row.kind = engine::Node::Kind::Map;
+    for (std::size_t i = 0; i < columns.size(); ++i) row.items[i].key = columns[i].Text();
+    for (const engine::Node& entry : common.items) {
+      if (!row.Find(entry.key)) row.items.push_back(entry);
+    }
+  }
+  list.key = key;
+  *table = std::move(list);
+  return map;
+}
+
 }  // namespace shorthand

@@ -22,4 +22,8 @@ std::string Upper(std::string text);
 std::vector<engine::Node> ReadOwnFields(const engine::Value& instance, const engine::Node& node,
                                         engine::Reader& reader);
 
+/// The map, with the list under `key` written out if it is given as a table:
+/// `{columns: [name, baseCost], rows: [[A1, 4], [A2, 15]], maxLevel: 400}`. Other entries go into every row.
+engine::Node WithTable(engine::Node map, const std::string& key);
+
 }  // namespace shorthand

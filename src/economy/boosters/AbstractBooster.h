@@ -22,7 +22,6 @@ public:
     bool own = false;
   };
 
-  /// Registers every kind of booster.
   static void Register(engine::Registry& types);
 
   std::string Key() const override { return id; }

@@ -8,7 +8,6 @@
 class BlockData;
 class BuildingData;
 class IBoosterTarget;
-class ProductEvaluator;
 
 /// Multiplies the gold or the speed of one block or building, or collects a building's income by itself.
 class Booster : public AbstractBooster {

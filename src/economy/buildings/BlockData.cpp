@@ -6,6 +6,7 @@
 #include "analytics/telemetry/TessalyController.h"
 #include "core/localisation/T.h"
 #include "core/profile/Settings.h"
+#include "core/wiring/Shorthand.h"
 #include "economy/cities/Cities.h"
 #include "economy/cities/Identifiers.h"
 #include "engine/assets/Reader.h"
@@ -15,31 +16,8 @@
 
 namespace {
 
-/// Turns each row of a table into a map of the table's columns, over the entries common to all rows.
-engine::Node ExpandTable(const engine::Node& table) {
-  engine::Node list = table["rows"];
-  const std::vector<engine::Node>& columns = table["columns"].items;
-  const engine::Node common = table.Without({"columns", "rows"});
-  for (engine::Node& row : list.items) {
-    if (row.items.size() != columns.size()) row.Fail("the row does not match the columns");
-    row.kind = engine::Node::Kind::Map;
-    for (std::size_t i = 0; i < columns.size(); ++i) row.items[i].key = columns[i].Text();
-    for (const engine::Node& entry : common.items) {
-      if (!row.Find(entry.key)) row.items.push_back(entry);
-    }
-  }
-  return list;
-}
-
-/// `buildings` is a list, or a table: `{columns: [name, baseCost], rows: [[A1, 4], [A2, 15]], maxLevel:
-/// 400}`.
 void Read(BlockData& block, const engine::Node& node, engine::Reader& reader) {
-  engine::Node fields = node;
-  if (engine::Node* buildings = fields.Find("buildings"); buildings && buildings->IsMap()) {
-    *buildings = ExpandTable(*buildings);
-    buildings->key = "buildings";
-  }
-  reader.ReadFields(fields, block);
+  reader.ReadFields(shorthand::WithTable(node, "buildings"), block);
 }
 
 }  // namespace

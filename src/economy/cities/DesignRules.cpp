@@ -6,7 +6,11 @@
 #include <string>
 
 #include "core/config/Keys.h"
+#include "economy/boosters/Booster.h"
+#include "economy/boosters/BoosterManager.h"
 #include "economy/cities/CityData.h"
+#include "economy/cities/GameConfig.h"
+#include "economy/power_ups/PowerUpManager.h"
 #include "economy/upgrades/UpgradableManager.h"
 #include "engine/assets/Node.h"
 #include "engine/format/Format.h"
@@ -22,6 +26,7 @@ constexpr int FreeBulbsAfterPrestige = 4;
 // The tutorial points at these purchases once the player holds this much.
 constexpr double TutorialUpgradeGold = 6;
 constexpr double TutorialUnlockGold = 15;
+constexpr double TutorialBoosterGold = 1500;
 
 /// The rules for one city.
 class CityRules {
@@ -38,6 +43,8 @@ public:
     Require(city.blocks == city.Blocks(), city, "blocks", "must be in order of price");
     for (const BlockData* block : city.blocks) CheckBlock(*block);
     CheckUpgraders(*city.upgradableManager);
+    CheckBoosters(*city.boosterManager);
+    CheckPowerUps(*city.powerUpManager);
     Require(BulbsToBuy(FreeBulbsAfterPrestige) <= 0, Opening(0), "requiredBulbs",
             "is more than the free bulbs after a prestige");
   }
@@ -48,6 +55,9 @@ public:
             "is too dear for the tutorial");
     Require(Opening(1).UnlockCost() <= TutorialUnlockGold, Opening(1), "baseCost",
             "is too dear for the tutorial");
+    const BoosterGroup& group = city.boosterManager->BoosterGroup();
+    Require(!group.boosters.empty() && group.SortedBoosters().front()->price.value <= TutorialBoosterGold,
+            group, "boosters", "are too dear for the tutorial");
   }
 
   /// Without a tutorial, nothing stops the player from spending the only gold on something else.
@@ -131,6 +141,38 @@ private:
             "leaves no room for a bulb");
     Require(manager.BulbAutobuyUpgrader().maxLevel == 2, manager.BulbAutobuyUpgrader(), "maxLevel",
             "must be 2");
+  }
+
+  void CheckBoosters(const BoosterManager& manager) {
+    for (const BoosterGroup* group : manager.Groups()) {
+      Require(group, city, "boosterManager", "must have all three groups");
+      for (const AbstractBooster* booster : group->boosters) {
+        CheckId(*booster, booster->id);
+        if (const auto* aimed = dynamic_cast<const Booster*>(booster)) CheckTarget(*aimed, *group);
+      }
+    }
+  }
+
+  void CheckTarget(const Booster& booster, const BoosterGroup& group) const {
+    Require(booster.Target(), booster, "target", "must be a block or a building");
+    Require(booster.info.multiplier >= 1, booster, "info", "must multiply by at least 1");
+    if (booster.info.type != Booster::BoostInfo::Type::AutoCollect) return;
+    Require(booster.TargetBuilding(), booster, "target", "must be a building, to collect automatically");
+    Require(!group.ignorePrestige, group, "ignorePrestige", "cannot keep automatic collection");
+  }
+
+  void CheckPowerUps(const PowerUpManager& manager) {
+    for (const PowerUp* powerUp : manager.PowerUps()) {
+      Require(powerUp, city, "powerUpManager", "must have all five power-ups");
+      CheckId(*powerUp, powerUp->id);
+    }
+    Require(!manager.VideoGold().extendedDurations.empty(), manager.VideoGold(), "extendedDurations",
+            "is empty");
+    const PowerUp& reducer = manager.CostReducer();
+    Require(reducer.defaultFactor == 0, reducer, "defaultFactor", "must be 0, or prices stay reduced");
+    // After a restart it resumes with its own factor, whatever the fairy gave.
+    const FairyBonus* gift = GameConfig::Instance().FindFairyBonus(FairyBonusType::CostReducer);
+    Require(!gift || gift->value == reducer.factor, reducer, "factor", "must equal the fairy's");
   }
 
   void CheckStarterGold(int freeBulbs) const {

@@ -5,7 +5,6 @@
 #include "economy/offers/QuickableUpgrades.h"
 #include "engine/scene/Component.h"
 
-class CityData;
 class VideoQuickUpgrade;
 
 /// Now and then offers one upgrade for a video, in a bubble over its building. It sits beside the `City`.

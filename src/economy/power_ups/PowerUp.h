@@ -73,7 +73,7 @@ protected:
   public:
     explicit Drive(const std::string& suffix);
 
-    void Connect(IParameter& target, SecuredDouble factor);
+    void Connect(const BoundParameterSelector& target, SecuredDouble factor);
     void Start(SecuredDouble factor);
     void Stop(SecuredDouble restingValue) { valve.value().Block(restingValue); }
     SecuredDouble FinalFactor() const { return finalFactor.Value(); }

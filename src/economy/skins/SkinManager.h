@@ -54,6 +54,7 @@ public:
 private:
   void OnLoaded() override;
   BulbSkinData& DefaultSkin() const;
+  bool InPack(const BulbSkinData& skin) const;
   void Grant(const std::vector<BulbSkinData*>& pack, bool activeNow);
 
   static inline SkinManager* instance = nullptr;
