@@ -16,5 +16,5 @@ public:
   BulbKingController& KingController() const;
 
 private:
-  void OnStart() override { HideImmediately(); }
+  void OnStart() override;
 };

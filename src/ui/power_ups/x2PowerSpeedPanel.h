@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/binding/IDataProvider.h"
+#include "engine/scene/Component.h"
+
+class VideoPowerupPanel;
+
+/// Decides when double power and double speed are on offer: one at a time, each after a wait of its own.
+class x2PowerSpeedPanel final : public engine::Component, public DataProvider {
+public:
+  static constexpr float OfferSeconds = 15;
+
+  static void Register(engine::Registry& types);
+
+  Filters BindingFilters() const override { return {"info", "progress", "upgrade"}; }
+
+  void OnAdsChange(bool available) { adsAvailable = available; }
+  void OnWatchVideoButton() { HideX2(); }
+
+  /// Whichever offer is due; the toss of a coin when both are.
+  void Show();
+  void ShowX2Power() { Present(*videoX2Power, power); }
+  void ShowX2Speed() { Present(*videoX2Speed, speed); }
+  void HideX2();
+  void HideX2Immediately();
+
+  /// The share of its time that the offer has left.
+  float CountDownRatio() const { return (OfferSeconds - countdown) / OfferSeconds; }
+  VideoPowerupPanel* VideoX2Power() const { return videoX2Power; }
+  VideoPowerupPanel* VideoX2Speed() const { return videoX2Speed; }
+
+private:
+  /// The wait for one kind of offer, in seconds.
+  struct Wait {
+    bool IsOver() const { return countdown >= nextTime; }
+    void Draw();
+
+    float countdown = 0;
+    float nextTime = 0;
+  };
+
+  void OnStart() override;
+  void OnUpdate() override;
+  void Present(VideoPowerupPanel& offer, Wait& wait);
+
+  engine::Handle<VideoPowerupPanel> videoX2Power;
+  engine::Handle<VideoPowerupPanel> videoX2Speed;
+
+  Wait power;
+  Wait speed;
+  float countdown = 0;  ///< Seconds that the offer has been up.
+  bool adsAvailable = false;
+};

@@ -1,0 +1,15 @@
+#include "ui/wheel/SpinItem.h"
+
+#include "economy/wheel/SpinItemData.h"
+#include "engine/reflection/Registry.h"
+
+void SpinItem::Register(engine::Registry& types) {
+  types.Class<SpinItem, engine::Component>("SpinItem").Property("Data", &SpinItem::Data).Property("IsJackpot", &SpinItem::IsJackpot);
+}
+
+void SpinItem::OnSpined(const SpinItemData& winner) {
+  data->OnSpined(winner);
+  TriggerChanged();
+}
+
+bool SpinItem::IsJackpot() const { return dynamic_cast<const SpinItemJackpotData*>(data) != nullptr; }
