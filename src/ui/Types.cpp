@@ -18,6 +18,28 @@
 #include "ui/widgets/TextEffects.h"
 #include "ui/widgets/TimeFormatter.h"
 #include "ui/widgets/ValueSetter.h"
+#include "ui/widgets/VideoButtons.h"
+#include "ui/wheel/SpinItem.h"
+#include "ui/wheel/SpinPopup.h"
+#include "ui/wheel/SpinPopupButton.h"
+#include "ui/power_ups/PowerUpDataProvider.h"
+#include "ui/power_ups/PowerupShowing.h"
+#include "ui/power_ups/VideoPowerupPanel.h"
+#include "ui/power_ups/x2PowerSpeedPanel.h"
+#include "ui/power_ups/VideoGoldPanel.h"
+#include "ui/king/BulbKingUI.h"
+#include "ui/king/BulbKingPopup.h"
+#include "ui/offers/VideoNotification.h"
+#include "ui/offers/VideoQuickUpgrade.h"
+#include "ui/offers/VisitBlockButton.h"
+#include "ui/pickups/FlyContainer.h"
+#include "ui/pickups/FairyPopup.h"
+#include "ui/pickups/WanderingBox.h"
+#include "ui/pickups/Present.h"
+#include "ui/pickups/GiftBoxPopup.h"
+#include "ui/seasons/ChristmasPopup.h"
+#include "ui/seasons/ChristmasPresent.h"
+#include "ui/seasons/HalloweenPopup.h"
 
 void RegisterUiTypes(engine::Registry& types) {
   // In the city
@@ -45,4 +67,43 @@ void RegisterUiTypes(engine::Registry& types) {
   Switcher::Register(types);
   ValueSetter::Register(types);
   TimeFormatter::Register(types);
+
+  // Video buttons
+  VideoHandler::Register(types);
+  VideoButton::Register(types);
+  VideoListener::Register(types);
+  VideoButtonFlexible::Register(types);
+
+  // The wheel
+  SpinItem::Register(types);
+  SpinPopup::Register(types);
+  SpinPopupButton::Register(types);
+
+  // Power-ups
+  PowerUpDataProvider::Register(types);
+  PowerupShowing::Register(types);
+  VideoPowerupPanel::Register(types);
+  x2PowerSpeedPanel::Register(types);
+  VideoGoldPanel::Register(types);
+
+  // The king
+  BulbKingUI::Register(types);
+  BulbKingPopup::Register(types);
+
+  // Offers
+  VideoNotification::Register(types);
+  VideoQuickUpgrade::Register(types);
+  VisitBlockButton::Register(types);
+
+  // Pickups
+  FlyContainer::Register(types);
+  FairyPopup::Register(types);
+  WanderingBox::Register(types);
+  Present::Register(types);
+  GiftBoxPopup::Register(types);
+
+  // Seasons
+  ChristmasPopup::Register(types);
+  ChristmasPresent::Register(types);
+  HalloweenPopup::Register(types);
 }

@@ -99,6 +99,7 @@ void UIParticle::Remove(Node node) {
 }
 
 void UIParticle::ShutDown() {
+  OnShutDown.Raise();
   while (!list.empty()) {
     Logger::Log("UIParticle", "[{0} Shutdown Collector] {1}", Cities::Current().ToString(),
                 list.front().ToString());

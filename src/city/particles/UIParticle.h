@@ -6,6 +6,7 @@
 
 #include "economy/boosters/GlobalPrice.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Event.h"
 
 namespace engine {
 class Frame;
@@ -43,6 +44,8 @@ public:
   void SpawnCollectGoldEffect(engine::Vec3 position, SecuredDouble value, bool onUI, bool isBonus);
   /// A copy of `prefab`, an object of the city, does the flying.
   void SpawnCollectGoldEffect(const engine::SceneObject& prefab, SecuredDouble value);
+
+  engine::Event<> OnShutDown;  ///< For whoever else holds a reward that is won but not yet credited.
 
 private:
   struct Flight;
