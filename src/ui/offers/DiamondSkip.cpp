@@ -7,7 +7,7 @@
 
 bool DiamondSkip::Affordable() { return Pellum::Settings::Diamond() >= Cost; }
 
-void DiamondSkip::Pay(std::string_view placement) {
+void DiamondSkip::Pay(const std::string& placement) {
   const SecuredDouble balance = Pellum::Settings::Diamond();
   Pellum::Settings::SpendDiamond(Cost);
   Analytics::OnSpentHard(placement, Cost, balance);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 /// Paying diamonds in place of watching a video.
 struct DiamondSkip {
@@ -9,7 +8,7 @@ struct DiamondSkip {
 
   static bool Affordable();
   /// Takes the diamonds, and reports where they went.
-  static void Pay(std::string_view placement);
+  static void Pay(const std::string& placement);
   /// Tells the split test on skipping, where it is active, what the player saw or chose.
   static void Report(const std::string& status);
 };
