@@ -103,19 +103,28 @@ bool SpinPopup::HasEnoughGem() const { return DiamondSkip::Affordable(); }
 
 bool SpinPopup::HasSpin() const { return SpinCounter().CurrentSpins() > 0; }
 
-bool SpinPopup::EnableVideoSpin() const { return HasSpin() && SpinCounter().FreeSpinOffer() == SpinOffer::Video; }
+bool SpinPopup::EnableVideoSpin() const {
+  return HasSpin() && SpinCounter().FreeSpinOffer() == SpinOffer::Video;
+}
 
-bool SpinPopup::EnableFreeSpin() const { return HasSpin() && SpinCounter().FreeSpinOffer() == SpinOffer::Free; }
+bool SpinPopup::EnableFreeSpin() const {
+  return HasSpin() && SpinCounter().FreeSpinOffer() == SpinOffer::Free;
+}
 
-bool SpinPopup::EnableGemSpin() const { return !HasSpin() && SpinCounter().ExtraSpinOffer() == SpinOffer::Gem; }
+bool SpinPopup::EnableGemSpin() const {
+  return !HasSpin() && SpinCounter().ExtraSpinOffer() == SpinOffer::Gem;
+}
 
 bool SpinPopup::ShowCountdown() const { return SpinCounter().ShowCountdown(); }
 
 std::string SpinPopup::SpinCountString() const {
-  return engine::Format("{2}: {0}/{1}", SpinCounter().CurrentSpins(), SpinCounter().MaxSpins(), T::_("Spin/Free Spin Count"));
+  return engine::Format("{2}: {0}/{1}", SpinCounter().CurrentSpins(), SpinCounter().MaxSpins(),
+                        T::_("Spin/Free Spin Count"));
 }
 
-std::string SpinPopup::CoutdownString() const { return TimeUtils::FormatTimeSpan(SpinCounter().TimeToNextSpin()); }
+std::string SpinPopup::CoutdownString() const {
+  return TimeUtils::FormatTimeSpan(SpinCounter().TimeToNextSpin());
+}
 
 void SpinPopup::OnBeginShow(const engine::Value& data, bool animated) {
   Popup::OnBeginShow(data, animated);
@@ -136,7 +145,8 @@ void SpinPopup::OnBeginDismiss(bool, float) { SpinCounter().OnChanged.Unsubscrib
 void SpinPopup::DoSpin() {
   SpinCounter().Spin();
   const int index = FindBonus();
-  turn.emplace().slot = items[index]->Data();
+  turn = Turn{};
+  turn->slot = items[index]->Data();
   // Should play end before the wheel stops, the prize is credited with those that are still flying.
   MainUI::Instance()->uiParticle->OnShutDown.Subscribe(this, &SpinPopup::Credit);
 
@@ -147,7 +157,13 @@ void SpinPopup::DoSpin() {
     countAngle = progress * angle;
     SoundManager::Instance().PlaySpinSound();
   };
-  engine::Tween(this).Of(*spin).Spin({0, 0, angle}, SpinSeconds).Eased(curve).With().Value(0, 1, SpinSeconds, tick).Eased(curve)
+  engine::Tween(this)
+      .Of(*spin)
+      .Spin({0, 0, angle}, SpinSeconds)
+      .Eased(curve)
+      .With()
+      .Value(0, 1, SpinSeconds, tick)
+      .Eased(curve)
       .OnComplete([this] { OnWheelStopped(); });
 }
 
@@ -157,7 +173,8 @@ void SpinPopup::Credit() {
 
   SpinItemData& slot = *turn->slot;
   turn->prize = {slot.bonusIcon, slot.BonusValue()};
-  turn->extras = Analytics::ExtraParams(Analytics::AdPlacementSpin, engine::EnumName(slot.type), slot.AnalyticsValue());
+  turn->extras =
+      Analytics::ExtraParams(Analytics::AdPlacementSpin, engine::EnumName(slot.type), slot.AnalyticsValue());
   slot.Bonus();
   for (const auto& item : items) item->OnSpined(slot);
 }
@@ -169,5 +186,6 @@ void SpinPopup::OnWheelStopped() {
   RewardPopup::Show(ended.prize.icon, ended.prize.value);
   SoundManager::Instance().PlaySpinFinishSound();
   if (EnableVideoSpin())
-    Analytics::OnVideoCompleted(Mediation::VideoHandler(AdType, {}, {}, ended.extras), Mediation::WatchVideoCount());
+    Analytics::OnVideoCompleted(Mediation::VideoHandler(AdType, {}, {}, ended.extras),
+                                Mediation::WatchVideoCount());
 }
