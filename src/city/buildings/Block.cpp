@@ -50,7 +50,7 @@ void Block::Init(::City& owner) {
 
 void Block::Show() {
   unlockBlock->OnBlockShown(*data);
-  fog->SetEnabled(!data->Unlocked());
+  fog->SetActive(!data->Unlocked());
   for (Building* building : buildings) building->Show();
 }
 
@@ -71,8 +71,15 @@ void Block::OnUnlocked() {
 
 void Block::LiftFog() {
   engine::Tween(this)
-      .Value(1, 0, FogLiftSeconds, [this](float strength) { fog->block.Set("_Strength", strength); })
-      .OnComplete([this] { fog->SetEnabled(false); });
+      .Value(1, 0, FogLiftSeconds, [this](float strength) { SetFogStrength(strength); })
+      .OnComplete([this] {
+        fog->SetActive(false);
+        city->RefreshMist();
+      });
+}
+
+void Block::SetFogStrength(float strength) {
+  for (auto* quad : fog->GetAllInChildren<engine::MeshRenderer>()) quad->block.Set("_Strength", strength);
 }
 
 void Block::OnLit() {

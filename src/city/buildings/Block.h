@@ -12,7 +12,6 @@ class UnlockBlock;
 
 namespace engine {
 class BoxCollider;
-class MeshRenderer;
 class ParticleSystem;
 }  // namespace engine
 
@@ -37,16 +36,18 @@ public:
   engine::BoxCollider& BoxCollider() const;
   /// The middle of the block, on the ground.
   engine::Vec3 Center() const;
+  bool Foggy() const { return fog->ActiveSelf(); }
 
 private:
   void OnUnlocked();
   void OnLit();
   void LiftFog();
+  void SetFogStrength(float strength);
 
   engine::Handle<BlockData> data;
   engine::Handle<::UnlockBlock> unlockBlock;
   engine::Handle<engine::ParticleSystem> completedFirework;
-  engine::Handle<engine::MeshRenderer> fog;
+  engine::Handle<engine::SceneObject> fog;  ///< Holds quads of the light map.
   std::vector<engine::Handle<Building>> buildings;  ///< Found below the block.
   engine::Handle<::City> city;
   bool fireWorkFiring = false;

@@ -64,6 +64,7 @@ void City::Register(engine::Registry& types) {
       .Field("kingController", &City::kingController)
       .Field("cityData", &City::cityData)
       .Field("pathData", &City::pathData)
+      .Field("mist", &City::mist)
       .Field("size", &City::size)
       .Field("center", &City::center)
       .Property("Current", &City::Current)
@@ -120,6 +121,7 @@ void City::Show() {
   } else {
     bulbFactory->SpawnRestore();
   }
+  RefreshMist();
   ZoomOutCamera();
   shadowCaster->Create();
   state = CityState::Shown;
@@ -130,6 +132,10 @@ void City::OnLit() {
 }
 
 void City::ZoomOutCamera() { cameraController->ZoomOutFromOriginal(cityData->UnlockedBlockCount() - 1); }
+
+void City::RefreshMist() {
+  if (mist) mist->SetActive(std::ranges::any_of(blocks, &Block::Foggy));
+}
 
 void City::OnApplicationPause(bool paused) { paused ? Pause() : Resume(true); }
 

@@ -50,6 +50,8 @@ public:
   CityState State() const { return state; }
 
   void ZoomOutCamera();
+  /// The mist costs a pass over the whole screen, so it goes with the last of the fog.
+  void RefreshMist();
   /// Shows what a product of that city (none: of any) has brought. It credits nothing.
   void PlayPurchasedEffects(const ::CityData* data, bool hasGold, bool hasDiamond, bool hasCandy,
                             bool hasTicket);
@@ -105,6 +107,7 @@ private:
   std::vector<engine::Handle<Building>> buildings;
   engine::Handle<::CityData> cityData;
   engine::Handle<CityPathData> pathData;
+  engine::Handle<engine::SceneObject> mist;
   engine::Vec3 size{0};
   engine::Vec3 center{0};
 

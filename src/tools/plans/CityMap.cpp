@@ -154,10 +154,13 @@ private:
   Data Block(const Plan::Block& block) const {
     Area area = block.lots.front().Ground();
     Data buildings = Data::array();
+    Data fog = Data::array();
     for (const Lot& lot : block.lots) {
       area = area.Including(lot.Ground());
       buildings.push_back(Building(lot));
+      fog.push_back(Use("FogPatch", "Over" + lot.name, lot.middle));
     }
+    buildings.push_back(Group("Fog", fog));
     return {{"use", "templates/city/Block"},
             {"name", "Block" + block.name},
             {"data", Asset(block.name)},
