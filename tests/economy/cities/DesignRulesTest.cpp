@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 
 #include "economy/EconomyTest.h"
+#include "economy/boosters/Booster.h"
+#include "economy/boosters/BoosterGroup.h"
+#include "economy/power_ups/PowerUp.h"
 #include "economy/upgrades/UpgradableCurves.h"
 #include "economy/upgrades/UpgradableManager.h"
 
@@ -55,6 +58,11 @@ TEST_F(DesignRules, NameTheAssetAndTheFieldThatBreakThem) {
   ExpectRefused(Get<ParameterUpgradable>("City1/BulbFrequency").valueFactor, -1,
                 "City1/BulbFrequency.valueFactor");
   ExpectRefused(Get<Upgradable>("City2/Autobuy").maxLevel, 3, "City2/Autobuy.maxLevel");
+  ExpectRefused(Get<Booster>("City1/c1-a2-auto").target, &Get<BlockData>("City1/A"),
+                "City1/c1-a2-auto.target");
+  ExpectRefused(Get<BoosterGroup>("City2/Blocks").ignorePrestige, true, "City2/Blocks.ignorePrestige");
+  ExpectRefused(Get<PowerUp>("City1/CostReducer").defaultFactor, 1, "City1/CostReducer.defaultFactor");
+  ExpectRefused(Get<PowerUp>("City2/CostReducer").factor, 0.9, "City2/CostReducer.factor");
   ExpectRefused(first.starterGold, 0, "City1.starterGold does not light");
   ExpectRefused(second.starterGold, 3, "City2.starterGold does not light");
   ExpectRefused(second.starterGold, 100, "City2.starterGold affords");

@@ -1,12 +1,15 @@
 #include <algorithm>
 #include <cmath>
-#include <deque>
-#include <memory>
 #include <vector>
 
 #include "economy/EconomyTest.h"
+#include "economy/boosters/Booster.h"
+#include "economy/boosters/BoosterManager.h"
+#include "economy/boosters/PremiumBoosterFinal.h"
+#include "economy/power_ups/PowerUpManager.h"
 #include "economy/upgrades/UpgradableManager.h"
 #include "engine/math/Random.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -20,11 +23,8 @@ auto& AnyOf(const Items& items) {
 /// Plays both of the game's cities at random, and works their figures out without the graph.
 class RandomPlay : public EconomyTest {
 protected:
-  struct Boost {
-    IBoosterTarget* target;
-    bool speed;
-    Parameter factor;
-  };
+  using Aimed = Booster::BoostInfo::Type;
+  using CityWide = PremiumBoosterFinal::BoostInfo::Type;
 
   void Move(CityData& city) {
     BuildingData& building = AnyOf(city.Buildings());
@@ -35,14 +35,15 @@ protected:
       if (building.Lit()) building.BulkUpgrade(building.CurrentLevel() + engine::random::Range(1, 60));
     } else if (roll < 700) {
       AnyOf(city.upgradableManager->Upgradables()).Upgrade();
-    } else if (roll < 780) {
-      AddBoost(roll % 3 ? static_cast<IBoosterTarget&>(building) : building.BlockData(), roll % 2);
     } else if (roll < 840) {
-      if (!boosts.empty()) boosts.pop_front();
+      Buy(AnyOf(city.boosterManager->BoosterGroup().boosters));
+    } else if (roll < 850) {
+      Buy(AnyOf((*city.boosterManager)[1 + roll % 2].boosters));
     } else if (roll < 900) {
-      building.SetAutoCollect(roll % 4);
+      AnyOf(city.powerUpManager->PowerUps()).ExtendDuration(roll - 830);
     } else if (roll < 930) {
-      city.Parameters().VideoGoldMultiplier->SetValue(1 + roll % 2);
+      platform.Time().Advance(roll - 900);
+      Run(0.6);
     } else if (roll < 970) {
       city.AddGold(city.IncomeForPeriod(roll));
     } else if (roll < 985) {
@@ -55,9 +56,10 @@ protected:
     }
   }
 
-  void AddBoost(IBoosterTarget& target, bool speed) {
-    Boost& boost = *boosts.emplace_back(new Boost{&target, speed, Parameter(speed ? 0.5 : 3)});
-    (speed ? target.SpeedMultiplierParameter() : target.GoldMultiplierParameter()).AddParameter(boost.factor);
+  static void Buy(AbstractBooster& booster) {
+    if (!booster.ShouldDisplay()) return;
+    booster.Purchase();
+    booster.Activate();
   }
 
   static void Travel(CityData& from) {
@@ -69,51 +71,81 @@ protected:
     Cities::Current().Operate();
   }
 
-  /// Gold a second, and seconds a cycle.
-  std::pair<double, double> WorkOut(const BuildingData& building) const {
+  /// The gold that a building earns in a second, and in a `Period` away.
+  static std::pair<double, double> WorkOut(const BuildingData& building) {
     double value = building.baseProductivity * building.CurrentLevel();
     double duration = building.collectDuration;
+    bool collected = false;
     for (const MicroBoost& milestone : building.microBoosts) {
       if (milestone.level > building.CurrentLevel()) continue;
       milestone.type == MicroType::Money ? value *= milestone.multiplier : duration /= milestone.multiplier;
     }
-    for (const auto& boost : boosts) {
-      if (boost->target != &building && boost->target != &building.BlockData()) continue;
-      (boost->speed ? duration : value) *= boost->factor.Value();
+    for (const AbstractBooster* each : building.BlockData().City().boosterManager->BoosterGroup().boosters) {
+      if (!each->Own()) continue;
+      const auto& booster = dynamic_cast<const Booster&>(*each);
+      if (booster.TargetBuilding() != &building && booster.TargetBlock() != &building.BlockData()) continue;
+      if (booster.info.type == Aimed::GoldMultiplier) value *= booster.info.multiplier;
+      if (booster.info.type == Aimed::SpeedMultiplier) duration /= booster.info.multiplier;
+      collected |= booster.info.type == Aimed::AutoCollect;
     }
-    return {value, duration};
+    return {value, value * duration * (collected ? std::floor(Period / duration) : 1)};
   }
 
-  void ExpectGraphIsRight(const CityData& city) const {
+  /// What the owned city-wide boosters of one type multiply by, with `added` stacked on the royal ones.
+  static double Multiplier(const CityData& city, CityWide type, double added) {
+    double sum = 1 + added, product = 1;
+    for (const auto& [id, each] : city.boosterManager->Meta()) {
+      const auto* booster = dynamic_cast<const PremiumBoosterFinal*>(each);
+      if (!booster || !booster->Own() || booster->info.type != type) continue;
+      const double multiplier = booster->info.multiplier;
+      booster->price.currency == GlobalPrice::Currency::Cell ? product *= multiplier : sum += multiplier - 1;
+    }
+    return sum * product;
+  }
+
+  static double Excess(const PowerUp& powerUp, double factor) { return powerUp.Activated() ? factor - 1 : 0; }
+  static double Excess(const PowerUp& powerUp) { return Excess(powerUp, powerUp.factor); }
+
+  static void ExpectGraphIsRight(const CityData& city) {
     double income = 0, top = 0, inPeriod = 0;
     for (const BuildingData* building : city.Buildings()) {
       if (!building->Lit()) continue;
-      const auto [value, duration] = WorkOut(*building);
+      const auto [value, away] = WorkOut(*building);
       income += value;
       top = std::max(top, value);
-      inPeriod += value * duration * (building->AutoCollect() ? std::floor(Period / duration) : 1);
+      inPeriod += away;
     }
     const Parameters& graph = city.Parameters();
-    const double byCells = 1 + 0.02 * city.Cell();
+    const PowerUpManager& timed = *city.powerUpManager;
+    const PowerUpCandyRush& rush = timed.CandyRush();
+    const auto gold = [&](double added) {
+      return (1 + 0.02 * city.Cell()) * Multiplier(city, CityWide::GoldMultiplier, Excess(rush) + added);
+    };
+    const double power =
+        Multiplier(city, CityWide::PowerMultiplier, Excess(rush, rush.factor2) + Excess(timed.VideoPower()));
     const auto expect = [](double actual, double wanted) { EXPECT_NEAR(actual, wanted, wanted * 1e-12); };
-    expect(graph.BuildingIncomeFinal->Value(), income * byCells * graph.VideoGoldMultiplier->Value());
+    expect(graph.BuildingIncomeFinal->Value(), income * gold(Excess(timed.VideoGold())));
     expect(graph.TopHouseEvaluator->Value(), top);
-    expect(city.IncomeForPeriod(Period), inPeriod * byCells);
-    expect(graph.BulbPowerFinal->Value(), city.upgradableManager->BulbPowerUpgrader().Value());
-    expect(graph.BulbFrequencyFinal->Value(), city.upgradableManager->BulbFrequencyUpgrader().Value());
+    expect(city.IncomeForPeriod(Period), inPeriod * gold(0));
+    expect(graph.BulbPowerFinal->Value(), city.upgradableManager->BulbPowerUpgrader().Value() * power);
+    expect(graph.BulbFrequencyFinal->Value(),
+           city.upgradableManager->BulbFrequencyUpgrader().Value() / (1 + Excess(timed.VideoSpeed())));
+    expect(graph.CostReducer->Value(),
+           timed.CostReducer().Activated() ? timed.CostReducer().factor.Value() : 0);
     EXPECT_EQ(city.HasUnlitBuilding(), !city.GetUnlitBuildings().empty());
   }
 
   void ExpectRestartChangesNothing(CityData& city) {
+    // A power-up stays in force until its next tick, but would not resume.
+    for (PowerUp* powerUp : city.powerUpManager->PowerUps()) {
+      if (powerUp->Activated()) powerUp->ExtendDuration(1);
+    }
     city.Save();
     const CityData& restarted = Restarted(city);
-    // Boosts and automatic collection are for the boosters to restore, and this test has stood in for those.
-    boosts.clear();
-    restarted.Parameters().VideoGoldMultiplier->SetValue(city.Parameters().VideoGoldMultiplier->Value());
     for (std::size_t i = 0; i < city.Buildings().size(); ++i) {
       const BuildingData& before = *city.Buildings()[i];
-      BuildingData& after = *restarted.Buildings()[i];
-      after.SetAutoCollect(before.AutoCollect());
+      const BuildingData& after = *restarted.Buildings()[i];
+      EXPECT_EQ(after.AutoCollect(), before.AutoCollect());
       EXPECT_EQ(after.Lit(), before.Lit());
       EXPECT_EQ(after.NotUnlockable(), before.NotUnlockable()) << before.name;
       EXPECT_EQ(after.Bulbs(), before.Bulbs());
@@ -127,8 +159,6 @@ protected:
         EXPECT_NEAR(restarted.Parameters()[name]->Value(), node->Value(), node->Value() * 1e-12) << name;
     }
   }
-
-  std::deque<std::unique_ptr<Boost>> boosts;
 };
 
 TEST_F(RandomPlay, KeepsEveryFigureRightAndSurvivesRestarts) {
