@@ -38,6 +38,7 @@ struct Library {
   // A load that refers to other files takes them in, and all are finished together.
   Reader::Agenda* agenda = nullptr;
   std::vector<File*> loading;
+  std::vector<Reader::Agenda*> finishing;
 };
 
 // Never destroyed: assets last for the process, and may hold what only a live platform can release.
@@ -110,6 +111,16 @@ const Type* TypeOfFile(File& file) {
   return file.type = type;
 }
 
+/// Makes the OnLoaded calls that a file's assets are still owed. One OnLoaded may ask for an asset whose own
+/// turn has not come.
+void Finish(const Asset& outer) {
+  for (Reader::Agenda* agenda : std::vector(TheLibrary().finishing)) {
+    for (auto& [asset, step] : agenda->loaded) {
+      if (asset == &outer && step) std::exchange(step, {})();
+    }
+  }
+}
+
 /// Runs `begin`, and then, unless this is part of a larger load, all that it has put on the agenda.
 void LoadTogether(const std::function<void(Reader::Agenda&)>& begin) {
   Library& library = TheLibrary();
@@ -128,8 +139,11 @@ void LoadTogether(const std::function<void(Reader::Agenda&)>& begin) {
           {})();
     }
     library.agenda = nullptr;
-    for (const auto& step : agenda.loaded) step();
+    library.finishing.push_back(&agenda);
+    for (const auto& [asset, step] : agenda.loaded) Finish(*asset);
+    library.finishing.pop_back();
   } catch (...) {
+    std::erase(library.finishing, &agenda);
     library.agenda = nullptr;
     for (; library.loading.size() > before; library.loading.pop_back()) library.loading.back()->asset.reset();
     throw;
@@ -174,7 +188,10 @@ Asset* Assets::Find(std::string_view name, const Type& type) {
     return held && held->DerivesFrom(type);
   });
   if (!file) return FindInner(name, type);
-  if (file->asset) return file->asset.get();
+  if (file->asset) {
+    if (!TheLibrary().agenda) Finish(*file->asset);
+    return file->asset.get();
+  }
 
   if (file->ending != ".yaml") {
     try {

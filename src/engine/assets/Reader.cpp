@@ -86,7 +86,7 @@ void Reader::ReadFields(const Node& node, const Type& type, void* into) {
 
 void Reader::ReadAsset(const Node& node, Asset& into) {
   Read(node.Without({"class"}), into.GetType(), dynamic_cast<void*>(&into));
-  agenda->loaded.emplace_back([&into, place = node.Place()] {
+  agenda->loaded.emplace_back(asset, [&into, place = node.Place()] {
     try {
       into.OnLoaded();
     } catch (const std::exception& error) {

@@ -20,7 +20,7 @@ public:
   struct Agenda {
     std::vector<std::function<void()>> references;
     std::vector<std::function<void()>> later;
-    std::vector<std::function<void()>> loaded;
+    std::vector<std::pair<const Asset*, std::function<void()>>> loaded;  ///< By the file they are of.
   };
 
   Reader(Agenda& agenda, Asset& asset, SceneObject* object = nullptr)
