@@ -163,7 +163,9 @@ void World::ChangeScene() {
   if (!load || Time::Frame() < loadFrame || (load->ready && !load->allowActivation)) return;
   // Taken out first: a scene that cannot be loaded is reported once, and the current one stays.
   const std::shared_ptr<SceneLoad> next = std::exchange(load, nullptr);
-  const Template& content = Assets::Load<Template>(next->scene);
+  // A scene may share its short name with its map.
+  const Template* inFolder = Assets::Find<Template>("scenes/" + next->scene);
+  const Template& content = inFolder ? *inFolder : Assets::Load<Template>(next->scene);
   next->ready = true;
   if (!next->allowActivation) {
     load = next;
