@@ -135,14 +135,14 @@ void CityData::OnBlockLit() {
   if (std::ranges::all_of(blocks, &BlockData::Lit)) OnLit.Raise(*this);
 }
 
-std::string CityData::Name() const {
-  return engine::Format(T::_(nameKey), Hexadecimal(titleColorBright), Hexadecimal(titleColor));
+std::string CityData::Title(std::string_view key) const {
+  return engine::Format(T::_(key), Hexadecimal(titleColorBright), Hexadecimal(titleColor));
 }
 
-std::string CityData::PureName() const {
+std::string CityData::PlainTitle(std::string_view key) {
   static const std::regex markup("<[a-zA-z0-9#/={}]*?>");
   std::string plain;
-  for (const char letter : std::regex_replace(T::_(nameKey), markup, "")) {
+  for (const char letter : std::regex_replace(T::_(key), markup, "")) {
     plain += letter == '\n' ? T::_("Game/Space") : std::string(1, letter);
   }
   return plain;

@@ -54,8 +54,12 @@ public:
   void Unlock();
 
   /// With its colour markup, and without.
-  std::string Name() const;
-  std::string PureName() const;
+  std::string Name() const { return Title(nameKey); }
+  std::string PureName() const { return PlainTitle(nameKey); }
+  /// A text that takes the city's two title colours: the bright one, then the plain one.
+  std::string Title(std::string_view key) const;
+  /// Such a text on one line, without its colours.
+  static std::string PlainTitle(std::string_view key);
   int Index() const { return index; }
   void SetIndex(int value) { index = value; }
   bool IsCity1() const { return index == 0; }
@@ -151,7 +155,7 @@ public:
 
   std::string id;
   std::string sceneName;
-  std::string nameKey;  ///< Its text takes two colours: the bright one, then the plain one.
+  std::string nameKey;  ///< Of a title.
   engine::Handle<engine::Sprite> icon;
   engine::Color titleColor;
   engine::Color titleColorBright;
