@@ -29,6 +29,9 @@ protected:
     Enter(Cities::Current().sceneName);
 
     City& city = *City::Current();
+    for (BlockData* block : city.CityData().Blocks()) {
+      if (!block->Unlocked()) block->Unlock();
+    }
     for (Building* building : city.Buildings()) {
       building->DataWrapper().UnlockImmediately();
       building->DataWrapper().LitImmediately();

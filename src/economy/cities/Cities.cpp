@@ -26,7 +26,8 @@ void Cities::Register(engine::Registry& types) {
       .Property("Current", &Cities::Current)
       .Property("OtherCity", &Cities::OtherCity)
       .Property("PrestigeCount", &Cities::PrestigeCount)
-      .Property("Ready", &Cities::Ready);
+      .Property("Ready", &Cities::Ready)
+      .Method("Switch", &Cities::Switch);
 }
 
 Cities& Cities::Instance() {
