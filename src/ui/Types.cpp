@@ -1,10 +1,49 @@
 #include "ui/Types.h"
 
 #include "ui/buildings/BuildingCollectButton.h"
+#include "ui/buildings/BuildingPopup.h"
 #include "ui/buildings/UnlockBlock.h"
+#include "ui/hud/BulbBuyButton.h"
+#include "ui/hud/CandyRushButton.h"
+#include "ui/hud/CapacityUI.h"
+#include "ui/hud/Footer.h"
+#include "ui/hud/HeaderUI.h"
+#include "ui/hud/MainUI.h"
+#include "ui/hud/RightPanel.h"
+#include "ui/hud/UI.h"
+#include "ui/king/BulbKingPopup.h"
+#include "ui/king/BulbKingUI.h"
+#include "ui/offers/VideoNotification.h"
+#include "ui/offers/VideoQuickUpgrade.h"
+#include "ui/offers/VisitBlockButton.h"
+#include "ui/pickups/FairyPopup.h"
+#include "ui/pickups/FlyContainer.h"
+#include "ui/pickups/GiftBoxPopup.h"
+#include "ui/pickups/Present.h"
+#include "ui/pickups/WanderingBox.h"
+#include "ui/popups/GamePopupController.h"
+#include "ui/popups/NoticePopup.h"
+#include "ui/popups/TopPopupController.h"
+#include "ui/power_ups/PowerUpDataProvider.h"
+#include "ui/power_ups/PowerupShowing.h"
+#include "ui/power_ups/VideoGoldPanel.h"
+#include "ui/power_ups/VideoPowerupPanel.h"
+#include "ui/power_ups/x2PowerSpeedPanel.h"
+#include "ui/rewards/RewardPopup.h"
+#include "ui/rewards/TopUIEffect.h"
+#include "ui/seasons/ChristmasPopup.h"
+#include "ui/seasons/ChristmasPresent.h"
+#include "ui/seasons/HalloweenPopup.h"
+#include "ui/statistics/SummaryEntry.h"
+#include "ui/statistics/SummaryPanel.h"
+#include "ui/travel/TravelScreens.h"
+#include "ui/wheel/SpinItem.h"
+#include "ui/wheel/SpinPopup.h"
+#include "ui/wheel/SpinPopupButton.h"
 #include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/ButtonShaking.h"
 #include "ui/widgets/FlexibleGridLayoutGroup.h"
+#include "ui/widgets/HoldButton.h"
 #include "ui/widgets/LanguageChangeObject.h"
 #include "ui/widgets/LayoutHelpers.h"
 #include "ui/widgets/RPBlockSetter.h"
@@ -19,36 +58,38 @@
 #include "ui/widgets/TimeFormatter.h"
 #include "ui/widgets/ValueSetter.h"
 #include "ui/widgets/VideoButtons.h"
-#include "ui/wheel/SpinItem.h"
-#include "ui/wheel/SpinPopup.h"
-#include "ui/wheel/SpinPopupButton.h"
-#include "ui/power_ups/PowerUpDataProvider.h"
-#include "ui/power_ups/PowerupShowing.h"
-#include "ui/power_ups/VideoPowerupPanel.h"
-#include "ui/power_ups/x2PowerSpeedPanel.h"
-#include "ui/power_ups/VideoGoldPanel.h"
-#include "ui/king/BulbKingUI.h"
-#include "ui/king/BulbKingPopup.h"
-#include "ui/offers/VideoNotification.h"
-#include "ui/offers/VideoQuickUpgrade.h"
-#include "ui/offers/VisitBlockButton.h"
-#include "ui/pickups/FlyContainer.h"
-#include "ui/pickups/FairyPopup.h"
-#include "ui/pickups/WanderingBox.h"
-#include "ui/pickups/Present.h"
-#include "ui/pickups/GiftBoxPopup.h"
-#include "ui/seasons/ChristmasPopup.h"
-#include "ui/seasons/ChristmasPresent.h"
-#include "ui/seasons/HalloweenPopup.h"
 
 void RegisterUiTypes(engine::Registry& types) {
   // In the city
   BuildingCollectButton::Register(types);
   UnlockBlock::Register(types);
 
+  // Popup layers
+  GamePopupController::Register(types);
+  TopPopupController::Register(types);
+  NoticePopup::Register(types);
+  RewardPopup::Register(types);
+  TopUIEffect::Register(types);
+
+  // Head-up display
+  MainUI::Register(types);
+  HeaderUI::Register(types);
+  Footer::Register(types);
+  RightPanel::Register(types);
+  UI::Register(types);
+  UpgradeButton::Register(types);
+  BulbBuyButton::Register(types);
+  CapacityUI::Register(types);
+  CandyRushButton::Register(types);
+  SummaryEntry::Register(types);
+  SummaryPanel::Register(types);
+  BuildingPopup::Register(types);
+  Journey::Register(types);
+
   // Widgets
   RippleBase::Register(types);
   RippleButton::Register(types);
+  HoldButton::Register(types);
   ButtonFace::Register(types);
   ButtonShaking::Register(types);
   TappableButton::Register(types);

@@ -8,22 +8,21 @@
 class Block;
 class BlockData;
 
-/// The sign over a locked block, which offers it for gold.
+/// The sign over a locked block, which sells it.
 class UnlockBlock : public engine::Component, public DataProvider {
 public:
   static void Register(engine::Registry& types);
 
+  void WakeUp(Block& owner);
+  void OnBlockShown(const BlockData&) { RaiseChanged("info"); }
+  void OnBlockUnlocked(const BlockData&) { RaiseChanged("info"); }
+  void OnPrevBlockLit(const BlockData&) { RaiseChanged("info"); }
   Filters BindingFilters() const override { return {"info", "progress", "upgrade"}; }
 
-  void WakeUp(Block& owner);
-  void OnBlockShown(BlockData& /*blockData*/) { Refresh(); }
-  void OnBlockUnlocked(BlockData& /*blockData*/) { Refresh(); }
-  void OnPrevBlockLit(BlockData& /*blockData*/) { Refresh(); }
-
-  /// The gold is in hand, and the block before is lit.
+  /// The gold is there, and the block before it is lit.
   bool EnoughUnlockGold() const;
   bool NotEnoughUnlockGold() const { return !EnoughUnlockGold(); }
-  /// This is the next block to buy.
+  /// It is the next block to buy.
   bool NotUnlocked() const;
 
   void OnUnlockClick();
@@ -31,7 +30,6 @@ public:
 
 private:
   void UpdateText();
-  void Refresh() { RaiseChanged("info"); }
 
   engine::Handle<Block> block;
   engine::Handle<BlockData> data;

@@ -40,5 +40,6 @@ private:
   engine::Handle<IParameter> bulbFrequencyFinal;  ///< Seconds for each bulb.
   float progressValue = EmptyBar;
   float elapsed = 0;
+  bool started = false;  ///< The season may speak up earlier, before the city has its factory.
   engine::RoutineHandle spawnScaryBulbRoutine;
 };

@@ -4,6 +4,8 @@
 
 #include "core/wiring/Singleton.h"
 
+class HeaderUI;
+
 /// Bursts of currency icons above everything else. They credit nothing. Positions are those of widgets.
 class TopUIEffect : public Singleton<TopUIEffect> {
 public:
@@ -24,13 +26,16 @@ public:
 
 private:
   void OnStart() override;
-  void FlyHome(engine::SceneObject& icon, int index, float pause, Callback onArrival) const;
+  void FlyHome(engine::SceneObject& icon, int index, float pause, const Callback& onArrival,
+               void (HeaderUI::*punch)()) const;
+  float UnitInPixels() const { return unit * goldAnchor->Scale().x; }
 
   engine::Handle<engine::SceneObject> diamondPrefab;
   engine::Handle<engine::SceneObject> goldPrefab;
   engine::Handle<engine::SceneObject> ticketPrefab;
   engine::Handle<engine::SceneObject> candiesPrefab;
-  engine::Handle<engine::SceneObject> goldAnchor;  ///< The bursts' parent. Its units are those of the speeds.
+  engine::Handle<engine::SceneObject> goldAnchor;  ///< The bursts' parent.
   float gravity = 9.81f;
   engine::Vec2 startVelocity{0};  ///< The least and the greatest.
+  float unit = 96;  ///< The length that gravity and the speeds count in: a tenth of the screen's height.
 };
