@@ -97,6 +97,8 @@ void BuildingDataWrapper::Init(::Building& view) {
   data->OnUpgraded.Subscribe(this, &BuildingDataWrapper::OnUpgraded);
   data->OnUnlockedMicroBoost.Subscribe(this, &BuildingDataWrapper::OnUnlockedMicroBoost);
   data->OnProgress.Subscribe(this, &BuildingDataWrapper::OnProgress);
+  // A sale changes the price on the sign.
+  data->OnChanged.Subscribe(this, &BuildingDataWrapper::OnGoldChange);
 }
 
 void BuildingDataWrapper::Show() {
