@@ -9,6 +9,7 @@
 #include "monetisation/Types.h"
 #include "publisher_sdk/Types.h"
 #include "standins/Types.h"
+#include "tools/Types.h"
 #include "ui/Types.h"
 
 namespace app {
@@ -25,6 +26,7 @@ void RegisterTypes() {
   RegisterMonetisationTypes(types);
   RegisterPublisherSdkTypes(types);
   RegisterAnalyticsTypes(types);
+  tools::RegisterToolTypes(types);
 }
 
 }  // namespace app

@@ -4,7 +4,8 @@
 
 void ToonWaterScripts::Register(engine::Registry& types) {
   types.Class<ToonWaterScripts, engine::Component>("ToonWaterScripts")
-      .Field("normalsShader", &ToonWaterScripts::normalsShader);
+      .Field("normalsShader", &ToonWaterScripts::normalsShader)
+      .Field("layers", &ToonWaterScripts::layers);
 }
 
 void ToonWaterScripts::OnStart() {
@@ -19,4 +20,13 @@ void ToonWaterScripts::OnStart() {
   cloneCamera->replacement = normalsShader;
   cloneCamera->finish = nullptr;
   cloneCamera->depth = camera->depth - 1;
+  cloneCamera->layers.mask &= layers.mask;
+  cloneCamera->background = {0, 0, 0, 0};
+}
+
+void ToonWaterScripts::OnLateUpdate() {
+  if (!cloneCamera) return;
+  const engine::Camera& camera = *Owner().Get<engine::Camera>();
+  cloneCamera->orthographicSize = camera.orthographicSize;
+  if (cloneCamera->PixelSize() != camera.PixelSize()) renderTexture.MakeTarget(camera.PixelSize(), true);
 }

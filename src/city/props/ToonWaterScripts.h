@@ -10,8 +10,10 @@ public:
 
 private:
   void OnStart() override;
+  void OnLateUpdate() override;
 
   engine::Handle<engine::Material> normalsShader;
+  engine::Layers layers;  ///< What the twin draws: all of it is drawn twice.
   engine::Texture renderTexture;
   engine::Handle<engine::Camera> cloneCamera;
 };

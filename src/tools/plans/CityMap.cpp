@@ -47,18 +47,24 @@ Area CameraBox(const Plan& plan) {
   return box;
 }
 
+Polygon HullOf(const Line& places) {
+  std::vector<engine::Vec3> points;
+  for (const Point place : places) points.emplace_back(Raised(place, 0));
+  Polygon hull;
+  for (const engine::Vec3 corner : ConvexHull::Compute(points).value_or(points))
+    hull.corners.push_back(Flat(corner));
+  return hull;
+}
+
 /// All the ground that the camera can show from within `box`.
 Polygon InSightOf(const Area& box) {
   const Point right = normalize(Point(1, -1)) * WidestView.x, up = normalize(Point(1)) * WidestView.y;
-  std::vector<engine::Vec3> points;
+  Line seen;
   for (const Point corner : Polygon::Rectangle(box.min, box.max).corners) {
     for (const Point reach : {up + right, up - right, right - up, -up - right})
-      points.emplace_back(Raised(corner + reach, 0));
+      seen.push_back(corner + reach);
   }
-  Polygon inSight;
-  for (const engine::Vec3 corner : ConvexHull::Compute(points).value_or(points))
-    inSight.corners.push_back(Flat(corner));
-  return inSight;
+  return HullOf(seen);
 }
 
 /// Puts a city's objects together, writing their meshes as it goes.
@@ -93,6 +99,18 @@ private:
   double Reach() const { return std::max(box.Size().x, box.Size().y) / 2 + LitMargin; }
   std::string Asset(const std::string& name) const { return "/" + plan.city + "/" + name; }
 
+  /// A BuildingSelector, which counts from 1.
+  Data Selector(const Lot& lot) const {
+    for (std::size_t block = 0; block < plan.blocks.size(); ++block) {
+      const std::vector<Lot>& lots = plan.blocks[block].lots;
+      const auto found = std::ranges::find(lots, lot.name, &Lot::name);
+      if (found == lots.end()) continue;
+      return {"City " + plan.city.substr(plan.city.size() - 1), fmt::format("Block {}", block + 1),
+              fmt::format("Building {}", found - lots.begin() + 1)};
+    }
+    return nullptr;
+  }
+
   Data Paths() const {
     Data paths{{"class", "CityPathData"},
                {"normalIndices", graph.normalIndices},
@@ -118,6 +136,7 @@ private:
     Data terrain = Use("Terrain", "Terrain", Point(0));
     terrain["ground"] = files.AddMesh("ground", ground);
     terrain["sea"] = files.AddMesh("sea", DrawSea(Area::Around(box.Middle(), 4 * Reach())));
+    if (!plan.ferries.empty()) terrain["water"] = "materials/foaming_sea";
     return terrain;
   }
 
@@ -136,7 +155,7 @@ private:
       const Lot* nearest =
           std::ranges::min(plan.Lots(), {}, [&](const Lot* lot) { return distance(lot->Door(), place); });
       lamps.push_back(Use("StreetLamp", fmt::format("Lamp{}", lamps.size()), place));
-      lamps.back()["building"] = Asset(nearest->name);
+      lamps.back()["building"] = Selector(*nearest);
     }
     return Group("Lamps", lamps);
   }
@@ -149,7 +168,23 @@ private:
     return factory;
   }
 
-  Data Boundary() const { return Group("Boundary", Data::array()); }
+  /// For each block, the corners of the ground that it needs the camera to reach.
+  Data Boundary() const {
+    Data boundary{{"name", "Boundary"}, {"CameraBoundary", Data::object()}};
+    for (const Plan::Block& block : plan.blocks) {
+      Line middles;
+      for (const Lot& lot : block.lots) middles.push_back(lot.middle);
+      Data outline{{"name", "Outline" + block.name}};
+      if (block.name != "Special") outline["Boundary"]["block"] = block.name;
+      for (const Point corner : HullOf(middles).corners) {
+        const std::string name = fmt::format("Point{}", outline["children"].size());
+        outline["children"].push_back({{"name", name}, {"position", ToData(Raised(corner, 0))}});
+        outline["Boundary"]["points"].push_back(name);
+      }
+      boundary["children"].push_back(outline);
+    }
+    return boundary;
+  }
 
   Data Block(const Plan::Block& block) const {
     Area area = block.lots.front().Ground();
@@ -181,6 +216,8 @@ private:
     }
     building["children"] =
         BakeMovingPieces(lot, {{"layer", "Effect"}, {"BuildingDecorate", Data::object()}}, files);
+    building["children"].push_back(
+        Use("DoorGlow", "DoorGlow", lot.Door() - lot.middle + lot.Outwards() * 0.5));
     return building;
   }
 

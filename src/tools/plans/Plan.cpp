@@ -98,6 +98,7 @@ Plan::Grove ReadGrove(const Node& node) {
   const std::vector<Node>& entry = Items(node, 4);
   Plan::Grove grove{ReadArea(entry[0], entry[1]), ReadSpacing(entry[2]), {}};
   for (const Node& name : Items(entry[3], 1)) grove.props.push_back(PropName(name.Text(), name));
+  if (entry.size() > 4) grove.scale = ReadNumber(entry[4]);
   return grove;
 }
 

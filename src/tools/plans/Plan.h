@@ -66,6 +66,7 @@ struct Plan {
     Area area;
     double spacing;
     std::vector<std::string> props;
+    double scale = 1;
   };
 
   /// Throws engine::AssetError, naming the line at fault.

@@ -10,7 +10,7 @@ namespace tools::plans {
 namespace {
 
 constexpr double SquareSide = 16;
-constexpr double LampSpacing = 5.5;  ///< No two come closer.
+constexpr double LampSpacing = 4.6;  ///< No two come closer.
 
 double YawOf(Point direction) { return glm::degrees(std::atan2(direction.x, direction.y)); }
 
@@ -65,18 +65,19 @@ void Scenery::Furnish(const Segment& street) {
   };
 
   const double first = StreetWidth / 2 + 0.1, last = street.Length() - first;
-  for (int step = 0; first + step * 0.5 < last; ++step) {
-    const Point place = street.At(first + step * 0.5) + far * (CarriagewayWidth / 2 + 0.35);
-    if (std::ranges::none_of(lamps, [&](Point lamp) { return distance(lamp, place) < LampSpacing; }) &&
-        !HidesADoor(place, 2))
-      tryPlace("street_lamp", place, 0.3, 0);
+  for (const Point side : {far, -far}) {
+    for (int step = 0; first + step * 0.5 < last; ++step) {
+      const Point place = street.At(first + step * 0.5) + side * (CarriagewayWidth / 2 + 0.35);
+      const auto close = [&](Point lamp) { return distance(lamp, place) < LampSpacing; };
+      if (std::ranges::none_of(lamps, close) && !HidesADoor(place, 2)) tryPlace("street_lamp", place, 0.3, 0);
+    }
   }
   for (int bay = 0; first + 1.8 + bay * 2.1 < last - 1.6; ++bay) {
     const Point middle = street.At(first + 1.8 + bay * 2.1);
     const double luck = Chance();
-    if (luck < 0.3)
+    if (luck < 0.45)
       tryPlace(OneOf(cars), middle - far * 1.15, 0.8, YawOf(street.Direction()));
-    else if (luck < 0.62)
+    else if (luck < 0.8)
       tryPlace(OneOf(fittings), middle - far * 1.75, 0.4, YawOf(-far));
   }
 }
@@ -88,7 +89,7 @@ void Scenery::Plant(const Plan::Grove& grove, const Polygon& inSight) {
       const Point jitter{Chance(), Chance()};
       const Point place =
           grove.area.min + (Point(column + row % 2 * 0.5, row) + jitter * 0.7) * grove.spacing;
-      const Plan::Prop prop{OneOf(grove.props), place, Chance() * 360, 0.85 + Chance() * 0.45};
+      const Plan::Prop prop{OneOf(grove.props), place, Chance() * 360, grove.scale * (0.8 + Chance() * 0.5)};
       if (!grove.area.Contains(place) || !inSight.Contains(place)) continue;
       if (std::ranges::any_of(planted, [&](const Area& area) { return area.Contains(place); })) continue;
       const auto extent = Model(prop.name).Extent();

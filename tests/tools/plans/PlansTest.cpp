@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "app/AssetFolders.h"
+#include "tools/plans/Measures.h"
+#include "tools/plans/WalkingGraph.h"
+
+namespace tools::plans {
+namespace {
+
+using models::Vec3;
+using testing::HasSubstr;
+
+bool Overlap(const Area& a, const Area& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+/// Whether a building, at its grandest, stands between the camera and `point`.
+bool Hides(const Lot& lot, Vec3 point) {
+  const auto onScreen = [](Vec3 p) { return Point(p.x - p.z, p.x + p.z + p.y * std::sqrt(2)); };
+  const Vec3 target = point - Raised(lot.middle, 0);
+  if (target.x + target.z < 0 || std::abs(target.x - target.z) > lot.model.lot) return false;
+  const auto& corners = lot.model.stages.back().shape.Corners();
+  for (std::size_t i = 0; i < corners.size(); i += 3) {
+    const Polygon triangle{{onScreen(corners[i].position), onScreen(corners[i + 1].position),
+                            onScreen(corners[i + 2].position)}};
+    if (corners[i].position.y > point.y && triangle.Contains(onScreen(target))) return true;
+  }
+  return false;
+}
+
+class CityPlan : public testing::TestWithParam<const char*> {
+protected:
+  CityPlan() { lots.push_back(&plan.factory); }
+
+  const Plan plan = Plan::Load(app::SourceFolder() / "assets/plans" / GetParam());
+  const Ways ways{plan};
+  std::vector<const Lot*> lots = plan.Lots();
+};
+
+TEST_P(CityPlan, LotsStandOnLandClearOfTheWaysAndOfEachOther) {
+  for (const Lot* lot : lots) {
+    SCOPED_TRACE(lot->name);
+    for (const Point corner : Polygon::Rectangle(lot->Ground().min, lot->Ground().max).corners)
+      EXPECT_TRUE(plan.LandAt(corner));
+    for (const Lot* other : lots)
+      EXPECT_TRUE(other == lot || !Overlap(lot->Ground(), other->Ground())) << other->name;
+    for (const Segment& way : ways.onFoot) EXPECT_GT(way.DistanceTo(lot->middle), lot->model.lot / 2 + 0.8);
+  }
+}
+
+TEST_P(CityPlan, NoBuildingHidesAnothersDoor) {
+  for (const Lot* lot : lots) {
+    for (const Lot* other : lots)
+      EXPECT_TRUE(other == lot || !Hides(*other, Raised(lot->Door(), 0.6)))
+          << other->name << " hides " << lot->name;
+  }
+}
+
+TEST_P(CityPlan, WalkersCrossWaterOnlyByShipAndSailOverNoLand) {
+  const WalkingGraph graph(plan, ways);
+  const auto nearLand = [&](Point place) {
+    return std::ranges::any_of(
+        plan.lands, [&](const Plan::Land& land) { return land.outline.DistanceToEdge(place) < 2.1; });
+  };
+  for (const CityNodeData& node : graph.nodes) {
+    const Point place = Flat(node.pos);
+    SCOPED_TRACE(testing::Message() << place.x << ", " << place.y);
+    if (node.vehicleType == VehicleType::None) {
+      EXPECT_TRUE(plan.LandAt(place) || nearLand(place));
+      continue;
+    }
+    EXPECT_FALSE(plan.LandAt(place));
+    EXPECT_THAT(graph.normalIndices, testing::Not(testing::Contains(node.index)));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cities, CityPlan, testing::Values("harrowby.plan", "harbour.plan"));
+
+Plan Hamlet(const std::string& more) {
+  return Plan::Read(engine::Node::Parse(R"(city: Hamlet
+start: [0, 0]
+monument: [5, -5]
+factory: {family: factory, at: [5.5, 5.5]}
+blocks: {A: {Inn: {family: cottage, at: [24.5, 6], facing: west}}}
+)" + more,
+                                        "hamlet"));
+}
+
+TEST(Plan, JoinsStreetsThatCrossAndTakesTheShortestRoute) {
+  const Plan plan = Hamlet("streets: [[[0, 0], [30, 0]], [[20, -9], [20, 30]], [[0, 0], [0, 30], [20, 30]]]");
+  const WalkingGraph graph(plan, Ways(plan));
+  const std::vector<int> route = graph.nodes[graph.entrances.at("Inn")].GetPath(graph.spawnIndices.at(0));
+  Line walked;
+  for (const int node : route) walked.push_back(Flat(graph.nodes[node].pos));
+
+  const Point door = plan.Lots()[0]->Door();
+  double length = 0;
+  for (const Segment& step : SegmentsOf(walked)) length += step.Length();
+  EXPECT_NEAR(length, plan.factory.Door().y + (20 - plan.factory.Door().x) + door.y + (door.x - 20), 0.01);
+}
+
+TEST(Plan, FaultsAreNamed) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"street: [[[0, 0], [9, 0]]]", "a plan has no street"},
+      {"streets: [[[0, 0], [9, far]]]", "hamlet:6"},
+      {"props: {unicorn: [[0, 0]]}", "no prop is called unicorn"},
+      {"land: [{shore: quay, outline: [[0, 0], [0, 9], [9, 0]]}]", "counter-clockwise"},
+      {"ferries: [[[0, 0], [9, 0]]]", "does not set out from land"},
+      {"streets: [[[0, 0], [9, 0]]]", "the door of Inn"},
+      {"streets: [[[0, 0], [9, 0]], [[20, 0], [20, 9]]]", "No way leads"}};
+  for (const auto& [text, problem] : cases) {
+    const auto layOut = [entry = text] {
+      const Plan plan = Hamlet(entry);
+      return WalkingGraph(plan, Ways(plan));
+    };
+    EXPECT_THAT(layOut, testing::ThrowsMessage<std::exception>(HasSubstr(problem)));
+  }
+}
+
+}  // namespace
+}  // namespace tools::plans
