@@ -34,7 +34,7 @@ void main() {
 #endif
   float swell = (Noise(ripple.xy) + Noise(ripple.zw)) * .5;
   float band = max(1. - abs(fract(map.z) - .5) * 24., 0.);
-  float crest = smoothstep(.68, .76, swell + band * .07 + here.r * .04);
+  float crest = smoothstep(.70, .80, swell + band * .07 + here.r * .02);
 #ifdef FOAM
   vec2 below = (gl_FragCoord.xy + vec2(0, 4. + swell * 4.)) / vec2(textureSize(_CameraNormalsTexture, 0));
   vec4 seen = texture(_CameraNormalsTexture, below);
@@ -44,6 +44,6 @@ void main() {
 #ifdef POND
   deep = mix(deep, body.rgb * .8, here.r * .7);
 #endif
-  vec3 glint = vec3(.09, .13, .19) * (1. + band) + here.r * vec3(.55, .32, -.08);
+  vec3 glint = vec3(.09, .13, .19) * (1. + band) + here.r * vec3(.30, .19, -.02);
   pixel = vec4(mix(deep + glint * crest + lampLight * here.g * .35, fogColor, here.b), crest * here.r * .15);
 }
