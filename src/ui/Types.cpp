@@ -40,6 +40,10 @@
 #include "ui/wheel/SpinItem.h"
 #include "ui/wheel/SpinPopup.h"
 #include "ui/wheel/SpinPopupButton.h"
+#include "ui/tutorial/FirstSteps.h"
+#include "ui/tutorial/PopupSteps.h"
+#include "ui/tutorial/TutorialManager.h"
+#include "ui/tutorial/TutorialPointer.h"
 #include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/ButtonShaking.h"
 #include "ui/widgets/FlexibleGridLayoutGroup.h"
@@ -147,4 +151,17 @@ void RegisterUiTypes(engine::Registry& types) {
   ChristmasPopup::Register(types);
   ChristmasPresent::Register(types);
   HalloweenPopup::Register(types);
+
+  // The tutorial
+  TutorialManager::Register(types);
+  TutorialPointer::Register(types);
+  BaseTutorial::Register(types);
+  TutorialSpawnBulb::Register(types);
+  TutorialAtBuilding::Register(types);
+  TutorialUpgradeBulb::Register(types);
+  TutorialInTwoStages::Register(types);
+  TutorialBooster::Register(types);
+  TutorialPrestige::Register(types);
+  TutorialCell::Register(types);
+  TutorialBuySkin::Register(types);
 }

@@ -1,5 +1,7 @@
 #include "analytics/splittests/SplittestController.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "analytics/hub/Analytics.h"

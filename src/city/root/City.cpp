@@ -31,7 +31,7 @@
 #include "ui/offline/OfflineGoldPopup.h"
 #include "ui/popups/GamePopupController.h"
 #include "ui/prestige/PrestigePreviewCamera.h"
-#include "ui/tutorial/TutorialCell.h"
+#include "ui/tutorial/PopupSteps.h"
 
 namespace {
 

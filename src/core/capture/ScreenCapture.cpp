@@ -1,5 +1,8 @@
 #include "core/capture/ScreenCapture.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/logging/Logger.h"
 #include "core/storage/FileUtils.h"
 #include "engine/render/Renderer.h"
