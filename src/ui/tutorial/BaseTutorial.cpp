@@ -38,7 +38,9 @@ void BaseTutorial::Done() {
 
 bool BaseTutorial::Prestiged() { return Cities::Current().DataStorage().PrestigeCount() > 0; }
 
-bool BaseTutorial::AvailableWhenUnlocked() const { return BaseTutorial::Available() && !Pellum::Settings::LockUI(); }
+bool BaseTutorial::AvailableWhenUnlocked() const {
+  return BaseTutorial::Available() && !Pellum::Settings::LockUI();
+}
 
 void BaseTutorial::WhileShownOn(Pellum::EventType event, std::function<void()> handler) {
   On(event, [this, handler = std::move(handler)] {

@@ -32,7 +32,9 @@ protected:
   bool AvailableWhenUnlocked() const;
 
   /// Listens until the step is disabled.
-  void On(Pellum::EventType event, auto handler) { EventDispatcher::Instance().AddListener(event, this, handler); }
+  void On(Pellum::EventType event, auto handler) {
+    EventDispatcher::Instance().AddListener(event, this, handler);
+  }
   /// Listens only while the step is shown.
   void WhileShownOn(Pellum::EventType event, std::function<void()> handler);
 

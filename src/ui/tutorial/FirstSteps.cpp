@@ -13,7 +13,8 @@ using Pellum::EventType;
 using Pellum::Settings;
 
 void TutorialSpawnBulb::Register(engine::Registry& types) {
-  types.Class<TutorialSpawnBulb, BaseTutorial>("TutorialSpawnBulb").Field("preSpawn", &TutorialSpawnBulb::preSpawn);
+  types.Class<TutorialSpawnBulb, BaseTutorial>("TutorialSpawnBulb")
+      .Field("preSpawn", &TutorialSpawnBulb::preSpawn);
   types.Class<TutorialBuyBulb, BaseTutorial>("TutorialBuyBulb");
   types.Class<TutorialTapToSpeedUp, BaseTutorial>("TutorialTapToSpeedUp");
 }
@@ -28,7 +29,9 @@ void TutorialSpawnBulb::Show() {
   Done();
 }
 
-bool TutorialBeforeFirstLight::CanPass() const { return Prestiged() || Cities::Current().Blocks().front()->FirstBuilding()->Lit(); }
+bool TutorialBeforeFirstLight::CanPass() const {
+  return Prestiged() || Cities::Current().Blocks().front()->FirstBuilding()->Lit();
+}
 
 void TutorialBuyBulb::Wakeup() {
   Hide();
@@ -49,7 +52,9 @@ void TutorialAtBuilding::Register(engine::Registry& types) {
   types.Class<TutorialUnlockBuilding, TutorialAtBuilding>("TutorialUnlockBuilding");
 }
 
-bool TutorialAtBuilding::Available() const { return BaseTutorial::Available() && Cities::Current().Gold() >= requiredGold; }
+bool TutorialAtBuilding::Available() const {
+  return BaseTutorial::Available() && Cities::Current().Gold() >= requiredGold;
+}
 
 void TutorialAtBuilding::Show() {
   BaseTutorial::Show();
@@ -65,9 +70,13 @@ void TutorialAtBuilding::Hide() {
   if (hand) hand->Destroy();
 }
 
-bool TutorialUpgradeBuilding::Available() const { return buildingData->Lit() && TutorialAtBuilding::Available(); }
+bool TutorialUpgradeBuilding::Available() const {
+  return buildingData->Lit() && TutorialAtBuilding::Available();
+}
 
-bool TutorialUpgradeBuilding::CanPass() const { return Prestiged() || Cities::Instance().City1().LitBuildingCountNoSpecial() > 1; }
+bool TutorialUpgradeBuilding::CanPass() const {
+  return Prestiged() || Cities::Instance().City1().LitBuildingCountNoSpecial() > 1;
+}
 
 void TutorialUpgradeBuilding::Wakeup() {
   Hide();

@@ -40,7 +40,8 @@ void TutorialUpgradeBulb::Register(engine::Registry& types) {
 }
 
 bool TutorialUpgradeBulb::Available() const {
-  return AvailableWhenUnlocked() && Cities::Instance().City1().LitBuildingCountNoSpecial() >= requireLitBuilding;
+  return AvailableWhenUnlocked() &&
+         Cities::Instance().City1().LitBuildingCountNoSpecial() >= requireLitBuilding;
 }
 
 bool TutorialUpgradeBulb::CanPass() const { return Prestiged() || Opened(*upgradeButton); }
@@ -74,7 +75,9 @@ void TutorialBooster::Register(engine::Registry& types) {
       .Field("boosterGroup", &TutorialBooster::boosterGroup);
 }
 
-bool TutorialBooster::Available() const { return AvailableWhenUnlocked() && Cities::Current().Gold() >= requiredGold; }
+bool TutorialBooster::Available() const {
+  return AvailableWhenUnlocked() && Cities::Current().Gold() >= requiredGold;
+}
 
 bool TutorialBooster::CanPass() const { return Prestiged() || Opened(*boosterButton); }
 
@@ -92,12 +95,14 @@ void TutorialBooster::Show() {
 }
 
 void TutorialPrestige::Register(engine::Registry& types) {
-  types.Class<TutorialPrestige, TutorialInTwoStages>("TutorialPrestige").Field("requiredTotalEarning", &TutorialPrestige::requiredTotalEarning);
+  types.Class<TutorialPrestige, TutorialInTwoStages>("TutorialPrestige")
+      .Field("requiredTotalEarning", &TutorialPrestige::requiredTotalEarning);
 }
 
 bool TutorialPrestige::Available() const {
   const CityData& city = Cities::Current();
-  return city.Blocks().front()->Lit() && AvailableWhenUnlocked() && !CanPass() && city.DataStorage().TotalEarning() >= requiredTotalEarning;
+  return city.Blocks().front()->Lit() && AvailableWhenUnlocked() && !CanPass() &&
+         city.DataStorage().TotalEarning() >= requiredTotalEarning;
 }
 
 bool TutorialPrestige::CanPass() const { return Cities::PrestigeCount() > 0; }
@@ -113,10 +118,13 @@ void TutorialPrestige::Wakeup() {
 }
 
 void TutorialCell::Register(engine::Registry& types) {
-  types.Class<TutorialCell, BaseTutorial>("TutorialCell").Field("premiumBoosterGroup", &TutorialCell::premiumBoosterGroup);
+  types.Class<TutorialCell, BaseTutorial>("TutorialCell")
+      .Field("premiumBoosterGroup", &TutorialCell::premiumBoosterGroup);
 }
 
-bool TutorialCell::Available() const { return JustPrestiged > 0 && AvailableWhenUnlocked() && Cities::PrestigeCount() == 1; }
+bool TutorialCell::Available() const {
+  return JustPrestiged > 0 && AvailableWhenUnlocked() && Cities::PrestigeCount() == 1;
+}
 
 bool TutorialCell::CanPass() const { return Cities::PrestigeCount() > 1; }
 
@@ -129,10 +137,13 @@ void TutorialCell::Wakeup() {
 void TutorialCell::Show() {
   BaseTutorial::Show();
   // After a prestige for diamonds, the popup is open already.
-  if (std::exchange(JustPrestiged, 0) == 1) GamePopupController::Instance()->Show<BoosterPopup>(true, PrestigeTab);
+  if (std::exchange(JustPrestiged, 0) == 1)
+    GamePopupController::Instance()->Show<BoosterPopup>(true, PrestigeTab);
 }
 
-void TutorialBuySkin::Register(engine::Registry& types) { types.Class<TutorialBuySkin, TutorialInTwoStages>("TutorialBuySkin"); }
+void TutorialBuySkin::Register(engine::Registry& types) {
+  types.Class<TutorialBuySkin, TutorialInTwoStages>("TutorialBuySkin");
+}
 
 bool TutorialBuySkin::Available() const {
   return skinAvailable && AvailableWhenUnlocked() && !GamePopupController::Instance()->Container().Current();
@@ -158,7 +169,9 @@ UpgradePopup* TutorialBuySkin::FindUpgradePopup() {
 }
 
 void TutorialBuySkin::CheckSkins() {
-  skinAvailable = std::ranges::any_of(SkinManager::Instance().VisibleSkins(), [](const BulbSkinData* skin) { return skin->Available() && !skin->Unlocked(); });
+  skinAvailable = std::ranges::any_of(SkinManager::Instance().VisibleSkins(), [](const BulbSkinData* skin) {
+    return skin->Available() && !skin->Unlocked();
+  });
 }
 
 void TutorialBuySkin::PointAtSkin() {
@@ -167,7 +180,8 @@ void TutorialBuySkin::PointAtSkin() {
   UpgradePopup* popup = FindUpgradePopup();
   if (!popup) return;
   ListSkinView& list = popup->ListSkinView();
-  const auto item = std::ranges::find_if(list.ListItemView(), [](const UISkinItemView* each) { return each->AvailableState(); });
+  const auto item = std::ranges::find_if(list.ListItemView(),
+                                         [](const UISkinItemView* each) { return each->AvailableState(); });
   if (item == list.ListItemView().end()) return;
   list.ScrollTo(**item);
   list.SetScrollable(false);

@@ -49,7 +49,8 @@ engine::Routine TutorialManager::Run() {
 }
 
 BaseTutorial* TutorialManager::FirstUnfinished() const {
-  const auto found = std::ranges::find_if(tutorials, [](const BaseTutorial* step) { return !step->IsDone(); });
+  const auto found =
+      std::ranges::find_if(tutorials, [](const BaseTutorial* step) { return !step->IsDone(); });
   return found == tutorials.end() ? nullptr : found->Get();
 }
 
