@@ -44,6 +44,24 @@
 #include "ui/wheel/SpinItem.h"
 #include "ui/wheel/SpinPopup.h"
 #include "ui/wheel/SpinPopupButton.h"
+#include "ui/upgrades/UpgradeLocker.h"
+#include "ui/upgrades/UpgradePopup.h"
+#include "ui/upgrades/UrgentUpgradeButton.h"
+#include "ui/upgrades/UrgentUpgradeController.h"
+#include "ui/skins/ListSkinView.h"
+#include "ui/skins/UISkinItemView.h"
+#include "ui/boosters/TabPopup.h"
+#include "ui/boosters/BoosterPopup.h"
+#include "ui/boosters/BoosterTab.h"
+#include "ui/boosters/BoosterButton.h"
+#include "ui/prestige/PrestigeButton.h"
+#include "ui/prestige/PrestigePanel.h"
+#include "ui/prestige/PrestigePopup.h"
+#include "ui/prestige/PrestigePreviewCamera.h"
+#include "ui/offline/OfflineGoldPopup.h"
+#include "ui/offline/GoldDoubledPopup.h"
+#include "ui/gates/LockUI.h"
+#include "ui/gates/ProgressGates.h"
 #include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/ButtonShaking.h"
 #include "ui/widgets/FlexibleGridLayoutGroup.h"
@@ -89,6 +107,34 @@ void RegisterUiTypes(engine::Registry& types) {
   SummaryPanel::Register(types);
   BuildingPopup::Register(types);
   Journey::Register(types);
+
+  // Upgrades and skins
+  UpgradeLocker::Register(types);
+  UpgradePopup::Register(types);
+  UpgradePopupButton::Register(types);
+  UrgentUpgradeButton::Register(types);
+  UrgentUpgradeController::Register(types);
+  ListSkinView::Register(types);
+  UISkinItemView::Register(types);
+
+  // Boosters and prestige
+  TabPopup::Register(types);
+  BoosterPopup::Register(types);
+  BoosterPopupButton::Register(types);
+  BoosterTab::Register(types);
+  BoosterButton::Register(types);
+  PrestigeButton::Register(types);
+  PrestigePanel::Register(types);
+  PrestigePopup::Register(types);
+  PrestigePreviewCamera::Register(types);
+
+  // Offline gold
+  OfflineGoldPopup::Register(types);
+  GoldDoubledPopup::Register(types);
+
+  // Gates
+  LockUI::Register(types);
+  ProgressGate::Register(types);
 
   // Widgets
   RippleBase::Register(types);

@@ -26,6 +26,7 @@ public:
   void SetHorizontalPosition(float value) { JumpTo(0, value * Travel(0)); }
   /// Brings a frame of the content as near to the middle as it can come.
   void ScrollTo(Frame& item);
+  void StopMovement() { velocity = Vec2(0); }
   void SetHorizontal(bool value) { horizontal = value; }
   void SetVertical(bool value) { vertical = value; }
 

@@ -1,67 +1,79 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/events/EventType.h"
 #include "core/numbers/SecuredDouble.h"
 #include "core/wiring/IWired.h"
 #include "ui/gates/LockUI.h"
 
-void RegisterProgressGates(engine::Registry& types);
+/// A gate that waits for the player's progress, and stops watching it once it has opened.
+class ProgressGate : public LockUI {
+public:
+  /// Registers every kind.
+  static void Register(engine::Registry& types);
+
+protected:
+  /// Looks at its condition again on this event; `seen`, if given, counts the event first.
+  void Watch(Pellum::EventType event, int* seen = nullptr);
+
+private:
+  void OnActivated() override { watcher.reset(); }
+
+  /// Owns the subscriptions of Watch, so that they can end while the gate goes on following the tutorial.
+  std::unique_ptr<engine::Object> watcher = std::make_unique<engine::Object>();
+};
 
 /// Opens when the city has had this much gold in hand.
-class LockUIGold : public LockUI {
+class LockUIGold : public ProgressGate {
 public:
   SecuredDouble requiredGold;
 
 private:
   bool ExtraCondition() const override;
   void BindEventListener() override;
-  void OnActivated() override;
 };
 
 /// Opens when it has seen this many buildings light up. The count is not saved.
-class LockUILitBuilding : public LockUI {
+class LockUILitBuilding : public ProgressGate {
 public:
   int requiredBuildingLit = 0;
 
 private:
   bool ExtraCondition() const override { return OpenedOr(count >= requiredBuildingLit); }
   void BindEventListener() override;
-  void OnActivated() override;
-  void OnBuildingLit();
 
   int count = 0;
 };
 
 /// Opens when the first city has this many ordinary buildings, whichever city is being played.
-class LockUIUnlockBuilding : public LockUI {
+class LockUIUnlockBuilding : public ProgressGate {
 public:
   int requiredBuildingUnlocked = 0;
 
 private:
   bool ExtraCondition() const override;
   void BindEventListener() override;
-  void OnActivated() override;
 };
 
 /// Opens on an event of the bus.
-class LockUIEvent : public LockUI, public IWired {
+class LockUIEvent : public ProgressGate, public IWired {
 public:
   std::vector<std::string> LooseEnds() const override;
 
   std::string eventName;
 
 protected:
-  bool ExtraCondition() const override { return OpenedOr(eventTriggered); }
+  bool ExtraCondition() const override { return OpenedOr(timesTriggered > 0); }
   void BindEventListener() override;
-  void OnActivated() override;
 
 private:
+  /// `None` when the name is not an event's.
   Pellum::EventType EventType() const;
-  void OnEvent();
 
-  bool eventTriggered = false;
+  int timesTriggered = 0;
 };
 
 /// Opens on an event, or when it has seen this many buildings light up.
@@ -72,8 +84,6 @@ public:
 private:
   bool ExtraCondition() const override;
   void BindEventListener() override;
-  void OnActivated() override;
-  void OnBuildingLit();
 
   int count = 0;
 };

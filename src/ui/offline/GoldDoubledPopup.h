@@ -15,7 +15,8 @@ public:
 private:
   void OnBeginShow(const engine::Value& data, bool animated) override;
   void CreditAtOnce();
+  SecuredDouble TakeOwed();
 
   SecuredDouble bonus;
-  bool owed = false;
+  SecuredDouble owed;  ///< The bonus, until it has been paid.
 };

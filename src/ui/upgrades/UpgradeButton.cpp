@@ -22,6 +22,7 @@ void UpgradeButton::Register(engine::Registry& types) {
       .Property("NotMaxUpgraded", &UpgradeButton::NotMaxUpgraded)
       .Property("UpgradeLocked", &UpgradeButton::UpgradeLocked, &UpgradeButton::SetUpgradeLocked)
       .Method("OnClicked", &UpgradeButton::OnClicked)
+      .Method("OfferVideoIfAvailable", &UpgradeButton::OfferVideoIfAvailable)
       .Method("VideoUpgrade", &UpgradeButton::VideoUpgrade)
       .Method("OnGoldChanged", &UpgradeButton::OnGoldChanged)
       .Method("TriggerChange", &UpgradeButton::TriggerChange)
@@ -62,6 +63,11 @@ std::string UpgradeButton::LevelTextWithMax() {
 void UpgradeButton::SetUpgradeLocked(bool locked) {
   upgradeLocked = locked;
   RaiseChanged();
+}
+
+void UpgradeButton::OfferVideoIfAvailable() {
+  if (videoOfferType == Mediation::RewardType::None || !NotMaxUpgraded()) return;
+  if (!upgradable->OfferingVideo() && upgradable->VideoOfferAvailable()) upgradable->OfferVideo();
 }
 
 void UpgradeButton::VideoUpgrade() {

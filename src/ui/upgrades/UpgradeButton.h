@@ -31,6 +31,8 @@ public:
   void SetUpgradeLocked(bool locked);
 
   void VideoUpgrade();
+  /// Offers a free level, on a row that has a video and unless it is too soon for another.
+  void OfferVideoIfAvailable();
   void OnGoldChanged() { TriggerChange(); }
   void TriggerChange() { RaiseChanged("info"); }
   void TriggerChangeAll() { RaiseChanged(); }

@@ -19,12 +19,12 @@ public:
   void Find() { Find(levels); }
   /// `lag` is how many levels below the mean a building has to be.
   void Find(int lag);
+  /// Takes the place of a search that is still to come.
+  void FindLater();
   void Show(Building& building);
   void OnResponded() { FindLater(); }
 
 private:
-  void FindLater();
-
   engine::Handle<UrgentUpgradeButton> bubbleTemplate;
   int levels = 25;
 
