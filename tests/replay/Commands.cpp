@@ -39,7 +39,15 @@ std::string Unwrapped(std::string text) {
 void Await(const Command& command, Session& session) {
   const std::string& target = command.arguments[0];
   const double patience = command.arguments.size() > 1 ? command.Seconds(1) : 30;
-  session.WaitUntil([&] { return Locate(target).has_value(); }, patience);
+  // A press on a popup that is still growing would slide off its button.
+  std::optional<engine::Vec2> last;
+  session.WaitUntil(
+      [&] {
+        const auto now = Locate(target);
+        const auto before = std::exchange(last, now);
+        return now && before && glm::distance(*now, *before) < 4;
+      },
+      patience);
   Reach(target);
 }
 

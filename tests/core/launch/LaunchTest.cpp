@@ -59,7 +59,7 @@ TEST_F(LaunchTest, TheThirdLaunchWaitsForConsentAndIgnoresTheBackKey) {
 
 TEST_F(LaunchTest, APlayerOfTheFirstVersionsKeepsTheirDiamondsAndIsAskedAtOnce) {
   std::ofstream(platform.dataFolder / "data.json")
-      << R"({"__diamond__": {"$type": "SecuredDouble", "key": 0, "masked": 42}})";
+      << R"({"$type": "System.Collections.Generic.Dictionary`2", "__diamond__": {"$type": "SecuredDouble", "key": 0, "masked": 42}})";
   Launch();
   EXPECT_EQ(Pellum::Settings::Diamond(), 42);
   EXPECT_TRUE(std::filesystem::exists(platform.dataFolder / "settings.dat"));
