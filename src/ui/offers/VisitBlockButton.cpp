@@ -50,5 +50,5 @@ void VisitBlockButton::Hide() {
 void VisitBlockButton::OnClick() {
   timeout.Stop();
   Hide();
-  City::Current()->CameraController().FocusTo(block->Owner().Position(), 1);
+  City::Current()->CameraController().FocusTo(block->Center(), 1);
 }

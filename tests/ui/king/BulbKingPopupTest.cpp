@@ -1,0 +1,47 @@
+#include "ui/king/BulbKingPopup.h"
+
+#include "city/king/BulbKingController.h"
+#include "core/profile/Settings.h"
+#include "monetisation/ads/Mediation.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class BulbKingPopupTest : public GameTest {
+protected:
+  void SetUp() override {
+    Boot();
+    BuildingNamed("A10").DataWrapper().UnlockImmediately();
+    TheCity().KingController().ForceSpawnKing();
+    Run(4);
+    Tap("KingButton");
+    Run(1);
+    ASSERT_TRUE(The<BulbKingPopup>().Owner().IsActive());
+  }
+};
+
+TEST_F(BulbKingPopupTest, ChargesNothingOnceTheKingHasGone) {
+  Pellum::Settings::SetDiamond(5);
+  TheCity().KingController().RemoveKingBulb();
+  Tap("BulbKingPopup/Panel/Choices/Pay");
+  Run(1);
+
+  EXPECT_EQ(Pellum::Settings::Diamond(), 5);
+  EXPECT_FALSE(The<BulbKingPopup>().Owner().IsActive());
+}
+
+TEST_F(BulbKingPopupTest, TheBackKeySendsHimAway) {
+  Back();
+  Run(1);
+  EXPECT_EQ(TheCity().KingController().KingBulb(), nullptr);
+  EXPECT_FALSE(Named("KingButton").IsActive());
+}
+
+TEST_F(BulbKingPopupTest, PlaysNoVideoWhenThereIsNothingLeftToLight) {
+  BuildingNamed("A10").DataWrapper().LitImmediately();
+  The<BulbKingPopup>().SummonBulbKing();
+  EXPECT_FALSE(Mediation::IsAdShowing());
+  EXPECT_EQ(TheCity().KingController().KingBulb(), nullptr);
+}
+
+}  // namespace
