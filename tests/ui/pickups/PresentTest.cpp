@@ -1,5 +1,7 @@
 #include "ui/pickups/Present.h"
 
+#include "economy/boosters/AbstractBooster.h"
+#include "economy/boosters/BoosterGroup.h"
 #include "economy/boosters/BoosterManager.h"
 #include "support/GameTest.h"
 
@@ -11,7 +13,7 @@ protected:
     Boot();
     Light("A1");
     Light("A2");
-    BoosterManager::Instance().BoosterGroup().XXX->Activate();
+    BoosterManager::Instance().BoosterGroup().boosters.front()->Activate();  // A1 collects by itself.
   }
 };
 
