@@ -31,7 +31,10 @@ void IAPPackManager::Register(engine::Registry& types) {
       .Property("PackOnTop", &Self::PackOnTop)
       .Property("PackLastChance", &Self::PackLastChance)
       .Property("ShouldShowSkinPack", &Self::ShouldShowSkinPack)
-      .Property("ShouldShowChristmasPack", &Self::ShouldShowChristmasPack);
+      .Property("ShouldShowChristmasPack", &Self::ShouldShowChristmasPack)
+      .Method("ShowSkinPackPopup", &Self::ShowSkinPackPopup)
+      .Method("ShowSpecialOfferPopup", &Self::ShowSpecialOfferPopup)
+      .Method("ShowChristmasPackPopup", &Self::ShowChristmasPackPopup);
   for (const auto& [slot, getter] : {std::pair{"StarterPack", &Self::StarterPack},
                                      {"DoubleStarterPack", &Self::DoubleStarterPack},
                                      {"PowerPack", &Self::PowerPack},
