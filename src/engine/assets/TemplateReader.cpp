@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 bool IsComponent(const Node& entry) {
-  return std::isupper(static_cast<unsigned char>(entry.key[0])) || entry.key.find('.') != std::string::npos;
+  return std::isupper(static_cast<unsigned char>(entry.key[0])) || Registry::Instance().Find(entry.key);
 }
 
 const Type& ComponentType(const Node& entry) {

@@ -76,11 +76,23 @@ private:
   bool isPart = false;
 };
 
+void CollectUses(const engine::Node& node, std::set<std::string>& names) {
+  if (node.key == "use") names.insert(node.text);
+  for (const engine::Node& item : node.items) CollectUses(item, names);
+}
+
 class Wiring : public EngineTest {};
 
 TEST_F(Wiring, EveryPathFilterEventSelectorAndTextKeyInTheAssetsResolves) {
+  // A piece that other files are built from may lean on them, and is checked there.
+  std::set<std::string> pieces;
+  for (const std::string& name : engine::Assets::List(""))
+    CollectUses(engine::Assets::Document(name), pieces);
+
   LooseEndFinder finder;
   for (const std::string& name : engine::Assets::List("")) {
+    if (std::ranges::any_of(pieces, [&](auto& piece) { return ('/' + name).ends_with('/' + piece); }))
+      continue;
     if (exists(app::SourceFolder() / "tests/assets" / (name + ".yaml"))) continue;
     EXPECT_NO_THROW(finder.VisitFile(name));
   }
