@@ -19,13 +19,13 @@ using Kind = platform::InputEvent::Kind;
 
 void Collect(SceneObject& object, const std::string& ending, std::vector<SceneObject*>& found) {
   if (!object.IsActive()) return;
-  if (ending.ends_with(object.Name()) && ('/' + object.Path()).ends_with(ending)) found.push_back(&object);
+  if (object.PathEndsIn(ending)) found.push_back(&object);
   for (const auto& child : object.Children()) Collect(*child, ending, found);
 }
 
 std::vector<SceneObject*> ActiveObjects(const std::string& target) {
   std::vector<SceneObject*> found;
-  for (SceneObject* root : engine::World::Instance().Roots()) Collect(*root, '/' + target, found);
+  for (SceneObject* root : engine::World::Instance().Roots()) Collect(*root, target, found);
   return found;
 }
 

@@ -10,16 +10,6 @@
 namespace engine {
 namespace {
 
-bool PathEndsIn(const SceneObject* object, std::string_view path) {
-  for (; object && path.ends_with(object->Name()); object = object->Parent()) {
-    path.remove_suffix(object->Name().size());
-    if (path.empty()) return true;
-    if (!path.ends_with('/')) return false;
-    path.remove_suffix(1);
-  }
-  return false;
-}
-
 void CollectRequirements(const Type& type, std::vector<const Type*>& requirements) {
   for (const Type::Base& base : type.bases) CollectRequirements(*base.type, requirements);
   requirements.insert(requirements.end(), type.requirements.begin(), type.requirements.end());
@@ -74,6 +64,13 @@ void SceneObject::KeepAcrossScenes() { SetParent(&World::Instance().kept); }
 bool SceneObject::InScene() const { return parent ? parent->InScene() : isTop; }
 
 std::string SceneObject::Path() const { return Parent() ? parent->Path() + '/' + name : name; }
+
+bool SceneObject::PathEndsIn(std::string_view path) const {
+  const std::size_t slash = path.rfind('/');
+  const std::string_view last = path.substr(slash + 1);
+  if (!name.starts_with(last) || (name.size() > last.size() && name[last.size()] != '(')) return false;
+  return slash == std::string_view::npos || (Parent() && parent->PathEndsIn(path.substr(0, slash)));
+}
 
 void SceneObject::SetActive(bool value) {
   if (std::exchange(activeSelf, value) == value) return;
@@ -170,7 +167,7 @@ void SceneObject::SetSiblingIndex(int index) {
 SceneObject* SceneObject::Find(std::string_view path) const {
   for (std::deque<const SceneObject*> open{this}; !open.empty(); open.pop_front()) {
     for (const auto& child : open.front()->children) {
-      if (PathEndsIn(child.get(), path)) return child.get();
+      if (child->PathEndsIn(path)) return child.get();
       open.push_back(child.get());
     }
   }

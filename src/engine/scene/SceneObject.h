@@ -47,6 +47,8 @@ public:
   void SetName(std::string value) { name = std::move(value); }
   /// The names from the top down, joined by slashes.
   std::string Path() const;
+  /// What a copy has in brackets after its name may be left out: "Shop/Close" fits "Shop(Instance)/Close".
+  bool PathEndsIn(std::string_view path) const;
   std::string ToString() const override { return name; }
   LayerMask Layer() const { return layer; }
   void SetLayer(LayerMask value) { layer = value; }
