@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "analytics/debug/DebugCanvas.h"
 #include "app/AssetFolders.h"
 #include "app/Types.h"
 #include "engine/assets/Assets.h"
@@ -19,6 +20,7 @@ Application::Application(const Start& start) {
   RegisterTypes();
   AddAssetFolders();
   if (!start.extraAssets.empty()) engine::Assets::AddFolder(start.extraAssets);
+  if (start.debugTools) DebugCanvas::Create();
   World::Instance().LoadScene(start.scene);
 }
 

@@ -9,6 +9,7 @@ namespace app {
 struct Start {
   std::string scene = "Launch";
   std::filesystem::path extraAssets;
+  bool debugTools = false;
 };
 
 /// The game, running on the current platform. Whoever owns it supplies the frames.

@@ -34,6 +34,7 @@ std::optional<int> Options::Parse(CLI::App& flags, std::vector<std::string> word
           "--size", [this](const std::string& text) { ReadSize(text, screen); },
           "The screen's size (540x960)")
       ->type_name("WxH");
+  flags.add_flag("--debug-tools", start.debugTools, "Show the makers' tools, which change the real saves");
   // For test scenes, and so left out of the help.
   flags.add_option("--assets", start.extraAssets)->check(CLI::ExistingDirectory)->group("");
   flags.add_option("--scene", start.scene)->group("");

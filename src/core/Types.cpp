@@ -38,6 +38,7 @@
 #include "core/utilities/UtilityTypes.h"
 #include "core/wiring/ActionTrigger.h"
 #include "core/wiring/AutoAssignFields.h"
+#include "core/wiring/MasterTool.h"
 #include "core/wiring/MethodTrigger.h"
 #include "core/wiring/Pickers.h"
 #include "core/wiring/Selectors.h"
@@ -66,6 +67,7 @@ void RegisterCoreTypes(engine::Registry& types) {
   Pellum::RangeValue::Register(types);
   AutoAssignFields::Register(types);
   ActionTrigger::Register(types);
+  MasterTool::Register(types);
 
   DataConverter::Register(types);
   DataBinder::Register(types);

@@ -8,6 +8,7 @@
 #include "platform/CurlHttp.h"
 #include "platform/Desktop.h"
 #include "platform/FileSystem.h"
+#include "platform/Mailer.h"
 #include "platform/Preferences.h"
 #include "platform/Random.h"
 #include "platform/Settings.h"
@@ -25,14 +26,20 @@ Platform::Platform()
       files(std::make_unique<DiskFileSystem>()),
       http(std::make_unique<CurlHttp>()),
       udp(std::make_unique<SystemUdp>()),
+      mailer(std::make_unique<Mailer>()),
       previous(std::exchange(current, this)) {}
 
 Platform::~Platform() {
-  http.reset();  // What its completions captured may use the other services as it goes.
+  // What their completions captured may use the other services as it goes.
+  http.reset();
+  mailer.reset();
   current = previous;
 }
 
-void Platform::Poll() { http->Poll(); }
+void Platform::Poll() {
+  http->Poll();
+  mailer->Poll();
+}
 
 void Platform::LoadPreferences() {
   preferences = std::make_unique<Preferences>(*files, dataFolder / "preferences.json");

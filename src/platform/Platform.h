@@ -12,6 +12,7 @@ class Clock;
 class Desktop;
 class FileSystem;
 class Http;
+class Mailer;
 class Preferences;
 class Random;
 class Settings;
@@ -38,6 +39,7 @@ public:
   std::unique_ptr<Preferences> preferences;
   std::unique_ptr<Http> http;
   std::unique_ptr<Udp> udp;
+  std::unique_ptr<Mailer> mailer;
   std::unique_ptr<Desktop> desktop;
   std::unique_ptr<AudioDevice> audio;
 

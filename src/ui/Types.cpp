@@ -1,8 +1,14 @@
 #include "ui/Types.h"
 
+#include "ui/boosters/BoosterButton.h"
+#include "ui/boosters/BoosterPopup.h"
+#include "ui/boosters/BoosterTab.h"
+#include "ui/boosters/TabPopup.h"
 #include "ui/buildings/BuildingCollectButton.h"
 #include "ui/buildings/BuildingPopup.h"
 #include "ui/buildings/UnlockBlock.h"
+#include "ui/gates/LockUI.h"
+#include "ui/gates/ProgressGates.h"
 #include "ui/hud/BulbBuyButton.h"
 #include "ui/hud/CandyRushButton.h"
 #include "ui/hud/CapacityUI.h"
@@ -16,12 +22,15 @@
 #include "ui/offers/VideoNotification.h"
 #include "ui/offers/VideoQuickUpgrade.h"
 #include "ui/offers/VisitBlockButton.h"
+#include "ui/offline/GoldDoubledPopup.h"
+#include "ui/offline/OfflineGoldPopup.h"
 #include "ui/pickups/FairyPopup.h"
 #include "ui/pickups/FlyContainer.h"
 #include "ui/pickups/GiftBoxPopup.h"
 #include "ui/pickups/Present.h"
 #include "ui/pickups/WanderingBox.h"
 #include "ui/popups/GamePopupController.h"
+#include "ui/popups/LikeGamePopup.h"
 #include "ui/popups/NoticePopup.h"
 #include "ui/popups/TopPopupController.h"
 #include "ui/power_ups/PowerUpDataProvider.h"
@@ -29,11 +38,21 @@
 #include "ui/power_ups/VideoGoldPanel.h"
 #include "ui/power_ups/VideoPowerupPanel.h"
 #include "ui/power_ups/x2PowerSpeedPanel.h"
+#include "ui/prestige/PrestigeButton.h"
+#include "ui/prestige/PrestigePanel.h"
+#include "ui/prestige/PrestigePopup.h"
+#include "ui/prestige/PrestigePreviewCamera.h"
 #include "ui/rewards/RewardPopup.h"
 #include "ui/rewards/TopUIEffect.h"
 #include "ui/seasons/ChristmasPopup.h"
 #include "ui/seasons/ChristmasPresent.h"
 #include "ui/seasons/HalloweenPopup.h"
+#include "ui/settings/GameInfoPopup.h"
+#include "ui/settings/QuitGamePopup.h"
+#include "ui/settings/SettingElement.h"
+#include "ui/settings/SettingPopup.h"
+#include "ui/skins/ListSkinView.h"
+#include "ui/skins/UISkinItemView.h"
 #include "ui/statistics/SummaryEntry.h"
 #include "ui/statistics/SummaryPanel.h"
 #include "ui/travel/TravelScreens.h"
@@ -41,27 +60,13 @@
 #include "ui/tutorial/PopupSteps.h"
 #include "ui/tutorial/TutorialManager.h"
 #include "ui/tutorial/TutorialPointer.h"
-#include "ui/wheel/SpinItem.h"
-#include "ui/wheel/SpinPopup.h"
-#include "ui/wheel/SpinPopupButton.h"
 #include "ui/upgrades/UpgradeLocker.h"
 #include "ui/upgrades/UpgradePopup.h"
 #include "ui/upgrades/UrgentUpgradeButton.h"
 #include "ui/upgrades/UrgentUpgradeController.h"
-#include "ui/skins/ListSkinView.h"
-#include "ui/skins/UISkinItemView.h"
-#include "ui/boosters/TabPopup.h"
-#include "ui/boosters/BoosterPopup.h"
-#include "ui/boosters/BoosterTab.h"
-#include "ui/boosters/BoosterButton.h"
-#include "ui/prestige/PrestigeButton.h"
-#include "ui/prestige/PrestigePanel.h"
-#include "ui/prestige/PrestigePopup.h"
-#include "ui/prestige/PrestigePreviewCamera.h"
-#include "ui/offline/OfflineGoldPopup.h"
-#include "ui/offline/GoldDoubledPopup.h"
-#include "ui/gates/LockUI.h"
-#include "ui/gates/ProgressGates.h"
+#include "ui/wheel/SpinItem.h"
+#include "ui/wheel/SpinPopup.h"
+#include "ui/wheel/SpinPopupButton.h"
 #include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/ButtonShaking.h"
 #include "ui/widgets/FlexibleGridLayoutGroup.h"
@@ -158,6 +163,13 @@ void RegisterUiTypes(engine::Registry& types) {
   Switcher::Register(types);
   ValueSetter::Register(types);
   TimeFormatter::Register(types);
+
+  // Settings
+  SettingElement::Register(types);
+  SettingPopup::Register(types);
+  GameInfoPopup::Register(types);
+  LikeGamePopup::Register(types);
+  QuitGamePopup::Register(types);
 
   // Video buttons
   VideoHandler::Register(types);

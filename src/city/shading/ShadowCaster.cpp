@@ -27,6 +27,17 @@ void ShadowCaster::Create() {
   pending = StartRoutine(DoNextFrame());
 }
 
+void ShadowCaster::SetBias(float value) {
+  bias = value;
+  Create();
+}
+
+void ShadowCaster::SetResolution(int pixels) {
+  depthTarget1->MakeTarget({pixels, pixels}, true);
+  depthTarget2->MakeTarget({pixels, pixels}, false);
+  Create();
+}
+
 engine::Routine ShadowCaster::DoNextFrame() {
   co_await engine::NextFrame();
   Do();

@@ -16,6 +16,12 @@ public:
   void ApplyBlur();
   virtual void PostRender();
 
+  // For the quality panel; each change asks for a new map.
+  float Bias() const { return bias; }
+  void SetBias(float value);
+  int Resolution() const { return depthTarget1->Width(); }
+  void SetResolution(int pixels);
+
 protected:
   /// From the world into the map.
   engine::Mat4 ShadowMatrix() const;

@@ -6,7 +6,6 @@
 #include "core/config/GlobalConfig.h"
 #include "core/profile/Settings.h"
 #include "engine/reflection/Registry.h"
-#include "engine/render/Renderer.h"
 #include "monetisation/store/Inventory.h"
 
 namespace {
@@ -21,20 +20,10 @@ class GlobalConfigDataProvider : public engine::Component, public DataProvider {
   engine::Value GetData() override { return GlobalConfig::Instance(); }
 };
 
-struct QualitySettings {
-  /// From 0, the lowest.
-  static int Level() {
-    const engine::Renderer* renderer = engine::Renderer::Current();
-    return renderer ? static_cast<int>(renderer->quality) : 0;
-  }
-};
-
 }  // namespace
 
 void RegisterProviders(engine::Registry& types) {
   using engine::Component;
-  types.Class<QualitySettings>("QualitySettings").Property("Level", &QualitySettings::Level);
-  types.Class<StaticsProvider<QualitySettings>, Component>("QualitySettingDataProvider");
   types.Class<StaticsProvider<Constants>, Component>("ConstantDataProvider");
   types.Class<StaticsProvider<Pellum::Settings>, Component>("SettingDataProvider");
   types.Class<ScriptDataProvider, Component>("ScriptDataProvider").Field("type", &ScriptDataProvider::type);

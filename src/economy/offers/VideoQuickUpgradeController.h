@@ -2,17 +2,21 @@
 
 #include <memory>
 
+#include "core/wiring/MasterTool.h"
 #include "economy/offers/QuickableUpgrades.h"
 #include "engine/scene/Component.h"
 
 class VideoQuickUpgrade;
 
 /// Now and then offers one upgrade for a video, in a bubble over its building. It sits beside the `City`.
-class VideoQuickUpgradeController : public engine::Component {
+class VideoQuickUpgradeController : public engine::Component, public MasterTool::IToolable {
 public:
   using Offer = std::shared_ptr<IQuickableUpgrade>;
 
   static void Register(engine::Registry& types);
+
+  int Order() const override { return 2; }
+  std::string Label() const override { return "Quick Upgrade"; }
 
   /// Seconds until the next search, drawn anew on every read.
   float Frequency() const;

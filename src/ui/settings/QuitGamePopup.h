@@ -2,6 +2,11 @@
 
 #include "core/popups/Popup.h"
 
-/// Asks whether to quit.
-// Incomplete: it shows nothing, and is not registered.
-class QuitGamePopup : public Popup {};
+/// Asks whether to quit, and saves before it does.
+class QuitGamePopup : public Popup {
+public:
+  static void Register(engine::Registry& types);
+
+  void QuitGame();
+  void No() { Dismiss(); }
+};

@@ -4,6 +4,19 @@
 
 #include "engine/reflection/Registry.h"
 
+namespace {
+
+engine::Routine RebuildAfter(engine::Handle<engine::Frame> frame, int frames) {
+  for (; frames > 0; --frames) co_await engine::NextFrame();
+  frame->Rebuild();
+}
+
+}  // namespace
+
+void RebuildLayoutAfter(engine::Component& host, int frames) {
+  if (host.Owner().IsActive()) host.StartRoutine(RebuildAfter(host.Owner().Get<engine::Frame>(), frames));
+}
+
 void Dummify::Register(engine::Registry& types) {
   types.Class<Dummify, engine::Component>("Dummify")
       .Field("source", &Dummify::source)

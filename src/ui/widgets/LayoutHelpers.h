@@ -3,6 +3,9 @@
 #include "engine/widgets/Layout.h"
 #include "engine/widgets/Text.h"
 
+/// Lays out the frame beside `host` afresh, that many frames from now.
+void RebuildLayoutAfter(engine::Component& host, int frames);
+
 /// Keeps a frame as wide as the words of a text.
 class Dummify : public engine::Component {
 public:

@@ -1,0 +1,17 @@
+#include "ui/settings/QuitGamePopup.h"
+
+#include "city/root/City.h"
+#include "core/device/Utils.h"
+#include "engine/reflection/Registry.h"
+
+void QuitGamePopup::Register(engine::Registry& types) {
+  types.Class<QuitGamePopup, Popup>("QuitGamePopup")
+      .Method("QuitGame", &QuitGamePopup::QuitGame)
+      .Method("No", &QuitGamePopup::No);
+}
+
+void QuitGamePopup::QuitGame() {
+  Dismiss(false);
+  City::Current()->OnQuit();
+  Utils::FinishActivity();
+}
