@@ -38,7 +38,8 @@ TEST_F(BulbKingPopupTest, TheBackKeySendsHimAway) {
 }
 
 TEST_F(BulbKingPopupTest, PlaysNoVideoWhenThereIsNothingLeftToLight) {
-  BuildingNamed("A10").DataWrapper().LitImmediately();
+  Light("A1");
+  Light("A10");
   The<BulbKingPopup>().SummonBulbKing();
   EXPECT_FALSE(Mediation::IsAdShowing());
   EXPECT_EQ(TheCity().KingController().KingBulb(), nullptr);

@@ -39,7 +39,7 @@ TEST_F(PromptsTest, AQuickOfferEndsOnceWhenItRunsOutOrItsBuildingIsUnlocked) {
   EXPECT_EQ(building.Broker(), nullptr);
 
   Offer(std::make_shared<QuickableUnlock>(building.Data()));
-  building.DataWrapper().FreeUnlock();
+  building.DataWrapper().UnlockImmediately();
   EXPECT_FALSE(bubble->Owner().IsActive());
   Run(31);
   EXPECT_EQ(outcomes, (std::vector{false, false}));

@@ -1,8 +1,5 @@
 #include "ui/pickups/Present.h"
 
-#include "economy/boosters/AbstractBooster.h"
-#include "economy/boosters/BoosterGroup.h"
-#include "economy/boosters/BoosterManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -13,7 +10,6 @@ protected:
     Boot();
     Light("A1");
     Light("A2");
-    BoosterManager::Instance().BoosterGroup().boosters.front()->Activate();  // A1 collects by itself.
   }
 };
 

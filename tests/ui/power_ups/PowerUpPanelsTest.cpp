@@ -34,6 +34,7 @@ TEST_F(PowerUpPanelsTest, ABadgeFollowsAPowerUpThatChangesWhileItPops) {
 }
 
 TEST_F(PowerUpPanelsTest, OffersWaitForADarkBuildingAndAFreePlayerThenTakeTurns) {
+  Light("A1");
   Run(61);
   EXPECT_EQ(OffersUp(), 0);
   Pellum::Settings::SetLockUI(true);
