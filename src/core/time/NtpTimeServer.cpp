@@ -25,6 +25,8 @@ constexpr int ServerMode = 4;
 constexpr int LastStratum = 15;
 constexpr std::size_t TransmitStamp = 40;
 
+std::string Host() { return platform::Current().settings->Address("time.server", NtpTimeServer::NtpServer); }
+
 std::uint64_t WordAt(std::string_view packet, std::size_t offset) {
   std::uint64_t word = 0;
   for (const unsigned char byte : packet.substr(offset, 4)) word = word << 8 | byte;
@@ -56,9 +58,11 @@ engine::Routine Await(platform::UdpSocket& socket, std::function<bool()> done) {
 
 }  // namespace
 
+bool NtpTimeServer::IsSet() const { return !Host().empty(); }
+
 engine::Task<DateTime> NtpTimeServer::GetTime() {
   const platform::Settings& settings = *platform::Current().settings;
-  const std::string host = settings.Address("time.server", NtpServer);
+  const std::string host = Host();
   if (host.empty()) co_return DateTime();
 
   try {

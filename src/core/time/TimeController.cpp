@@ -49,7 +49,7 @@ engine::Routine TimeController::RunSynchronization() {
 
   state = time.Year() < 1000 ? State::NotSynced : State::Synced;
   if (!Synced()) {
-    Logger::Error<TimeController>("Cannot get server time");
+    if (timeServer->IsSet()) Logger::Error<TimeController>("Cannot get server time");
     time = DateTime::UtcNow();
   }
   stamp = {CurrentLocalSeconds(), (time - DateTime()).TotalSeconds(), time, DateTime::Now()};

@@ -50,6 +50,13 @@ TEST_F(ServerTime, ASilentServerIsGivenUpForTheDeviceClockAndTriedAgain) {
   EXPECT_TRUE(time.Synced());
 }
 
+TEST_F(ServerTime, WithNoServerSetTheDeviceClockStandsInQuietly) {
+  platform.settings->Set("time.server", std::string());
+  time.Synchronize();
+  StepUntil([&] { return time.CurrentState() == State::NotSynced; });
+  EXPECT_EQ(Logged("Cannot get server time"), 0);
+}
+
 TEST_F(ServerTime, ARefusingServerFailsWithoutWaitingForTheTimeOut) {
   server = platform::Descriptor();
   time.Synchronize();
