@@ -13,6 +13,7 @@
 #include "replay/Hand.h"
 #include "replay/Inspector.h"
 #include "replay/Session.h"
+#include "replay/autoplay/Player.h"
 
 namespace replay {
 namespace {
@@ -133,6 +134,8 @@ constexpr Verb Verbs[] = {
      [](auto& command, auto& session) { ExpectAmong(session.Log(), command.Phrase(), "the log ends"); }},
     {"texts", "", 0, 0, ListTexts},
     {"targets", "", 0, 0, ListTargets},
+    {"autoplay", "SECONDS", 1, 1,
+     [](auto& command, auto& session) { Player(session).Play(command.Seconds(0)); }},
     {"shot", "FILE.png", 1, 1,
      [](auto& command, auto& session) { session.Photograph(command.arguments[0]); }},
 };

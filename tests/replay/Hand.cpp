@@ -1,5 +1,6 @@
 #include "replay/Hand.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/physics/BoxCollider.h"
@@ -52,12 +53,17 @@ std::optional<Vec2> TapPoint(const engine::BoxCollider& collider) {
 
 }  // namespace
 
+std::optional<Vec2> Locate(SceneObject& target) {
+  if (const auto point = engine::survey::TapPoint(target)) return point;
+  for (const auto* collider : target.GetAllInChildren<engine::BoxCollider>()) {
+    if (const auto point = TapPoint(*collider)) return point;
+  }
+  return std::nullopt;
+}
+
 std::optional<Vec2> Locate(const std::string& target) {
   for (SceneObject* object : ActiveObjects(target)) {
-    if (const auto point = engine::survey::TapPoint(*object)) return point;
-    for (const auto* collider : object->GetAllInChildren<engine::BoxCollider>()) {
-      if (const auto point = TapPoint(*collider)) return point;
-    }
+    if (const auto point = Locate(*object)) return point;
   }
   return std::nullopt;
 }
@@ -77,17 +83,22 @@ std::vector<std::string> Targets() {
 }
 
 void Hand::Tap(Vec2 at, double heldSeconds) {
+  HoldUntil(
+      at, [] { return false; }, heldSeconds);
+}
+
+void Hand::HoldUntil(Vec2 at, const std::function<bool()>& done, double mostSeconds) {
   Point(Kind::PointerDown, at);
-  session.Wait(heldSeconds);
+  session.WaitUntil(done, mostSeconds);
   Point(Kind::PointerUp, at);
   session.Step();  // What the tap set off has had its first frame.
 }
 
 void Hand::Drag(Vec2 from, Vec2 to) {
-  constexpr int Frames = 15;
+  const int frames = std::max(1, session.FramesPerSecond() / 4);
   Point(Kind::PointerDown, from);
-  for (int frame = 1; frame <= Frames; ++frame) {
-    Point(Kind::PointerMove, from + (to - from) * (static_cast<float>(frame) / Frames));
+  for (int frame = 1; frame <= frames; ++frame) {
+    Point(Kind::PointerMove, from + (to - from) * (static_cast<float>(frame) / frames));
   }
   Point(Kind::PointerUp, to);
 }

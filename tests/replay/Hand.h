@@ -1,11 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
 #include "platform/InputEvent.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace replay {
 
@@ -14,6 +19,7 @@ class Session;
 /// Where a tap would reach the first object whose path ends in `target`; none when all such are hidden or
 /// covered. Like every position here, in pixels from the bottom left.
 std::optional<engine::Vec2> Locate(const std::string& target);
+std::optional<engine::Vec2> Locate(engine::SceneObject& target);
 /// Why `Locate` found nothing.
 std::string WhyNotTappable(const std::string& target);
 /// The paths of the objects that would answer a tap.
@@ -25,6 +31,7 @@ public:
   explicit Hand(Session& session) : session(session) {}
 
   void Tap(engine::Vec2 at, double heldSeconds = 0);
+  void HoldUntil(engine::Vec2 at, const std::function<bool()>& done, double mostSeconds);
   void Drag(engine::Vec2 from, engine::Vec2 to);
   void Press(platform::Key key);
   void Type(const std::string& text);

@@ -15,14 +15,11 @@
 #include "replay/SceneReloader.h"
 
 namespace replay {
-namespace {
-
-constexpr std::chrono::nanoseconds Frame(1'000'000'000 / Session::FramesPerSecond + 1);
-
-}  // namespace
 
 Session::Session(const app::Options& options, const Circumstances& circumstances, bool realtime)
-    : listener([this](platform::log::Level level, std::string_view line) { Hear(level, line); }),
+    : framesPerSecond(circumstances.framesPerSecond),
+      played(circumstances.played),
+      listener([this](platform::log::Level level, std::string_view line) { Hear(level, line); }),
       lock(options.dataFolder),
       machine(options.dataFolder) {
   machine.screen = options.screen;
@@ -49,8 +46,11 @@ void Session::CheckForUncaught() const {
 
 void Session::Step() {
   if (game->Finished()) return;
-  if (nextFrame) std::this_thread::sleep_until(*nextFrame += Frame);
-  machine.Time().Advance(std::chrono::duration<double>(Frame).count());
+  const std::chrono::nanoseconds frame(1'000'000'000 / framesPerSecond + 1);
+  if (nextFrame) std::this_thread::sleep_until(*nextFrame += frame);
+  const double seconds = std::chrono::duration<double>(frame).count();
+  machine.Time().Advance(seconds);
+  played += seconds;
   game->Step();
   CheckForUncaught();
 }
@@ -60,7 +60,7 @@ void Session::Wait(double seconds) {
 }
 
 bool Session::WaitUntil(const std::function<bool()>& done, double seconds) {
-  for (auto frames = std::llround(seconds * FramesPerSecond); !done(); --frames) {
+  for (auto frames = std::llround(seconds * framesPerSecond); !done(); --frames) {
     if (frames <= 0) return false;
     Step();
   }
@@ -88,6 +88,8 @@ void Session::Photograph(const std::filesystem::path& file) {
   platform::DiskFileSystem().Write(file, renderer->ReadFrame().EncodePng());
 }
 
-Session::Circumstances Session::HandOver() { return {machine.Time(), machine.random->Next()}; }
+Session::Circumstances Session::HandOver() {
+  return {machine.Time(), machine.random->Next(), framesPerSecond, played};
+}
 
 }  // namespace replay

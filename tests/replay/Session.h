@@ -20,12 +20,12 @@ namespace replay {
 /// One launch of the game, on a virtual clock.
 class Session {
 public:
-  static constexpr int FramesPerSecond = 60;
-
   /// What a launch takes over from the one before it.
   struct Circumstances {
     platform::VirtualClock clock;
     std::uint64_t seed = 1;
+    int framesPerSecond = 60;
+    double played = 0;  ///< Seconds of frames, without the time away.
   };
 
   /// Runs the frame that opens the first scene. `realtime` slows the frames to a player's pace, which gives
@@ -41,6 +41,8 @@ public:
   void Close();
   void CheckForUncaught() const;
 
+  int FramesPerSecond() const { return framesPerSecond; }
+  double Played() const { return played; }
   void ShiftWallClock(double seconds) { machine.Time().ShiftWall(seconds); }
   void Photograph(const std::filesystem::path& file);
   bool UsedGl() const { return window.has_value(); }
@@ -50,6 +52,8 @@ public:
 private:
   void Hear(platform::log::Level level, std::string_view line);
 
+  int framesPerSecond;
+  double played;
   std::vector<std::string> log;
   std::optional<std::string> uncaught;
   platform::log::Listener listener;

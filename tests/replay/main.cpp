@@ -27,6 +27,8 @@ std::optional<int> ReadFlags(std::vector<std::string> words, replay::Runner& run
   flags.add_option_function<std::string>(
       "--clock", [&](const std::string& text) { SetClock(text, runner.circumstances.clock); },
       "When the script begins, in UTC (2026-06-01T10:00:00)");
+  flags.add_option("--fps", runner.circumstances.framesPerSecond, "Frames a second (60)")
+      ->check(CLI::Range(3, 240));
   flags.add_option("--log", runner.logFile, "Write the game's log here")->type_name("FILE");
   flags.add_flag("--realtime", runner.realtime, "Run no faster than a player would");
   return runner.options.Parse(flags, std::move(words));
