@@ -31,9 +31,9 @@ void RightPanel::Init() {
     powerUp->Changed.Subscribe(this, &RightPanel::OnPowerUpChanged);
   }
   for (PowerupShowing* badge : {x2PowerDuration, x2SpeedDuration, candyRushDuration, reduceCostDuration}) {
-    if (badge) badge->HideImmediately();
+    badge->HideImmediately();
   }
-  if (visitBlockButton) visitBlockButton->Owner().Parent()->SetActive(false);
+  visitBlockButton->Owner().Parent()->SetActive(false);
 }
 
 bool RightPanel::EnableX2PowerCooldown() const { return x2PowerDuration->Activated(); }
