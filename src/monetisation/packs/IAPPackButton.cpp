@@ -27,6 +27,7 @@ void ReportToSplittests(const AbstractIAPPack& pack) {
 
 void IAPPackButton::Register(engine::Registry& types) {
   types.Class<IAPPackButton, engine::Component>("IAPPackButton")
+      .Order(1)  // After the layer on which its creation may open a popup.
       .Property("PackOnTop", &IAPPackButton::PackOnTop)
       .Method("OnClicked", &IAPPackButton::OnClicked);
 }

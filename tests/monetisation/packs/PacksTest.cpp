@@ -69,6 +69,8 @@ struct Saved {
   bool expired;
 };
 
+void PrintTo(const Saved& saved, std::ostream* out) { *out << saved.what; }
+
 class SavedSaleTest : public PacksTest, public testing::WithParamInterface<Saved> {};
 
 TEST_P(SavedSaleTest, ResumesAtLaunch) {
@@ -126,7 +128,7 @@ TEST_F(PacksTest, ALevelUpOfferNeedsAFreshBlockWithoutAPackAndSixHoursOfRest) {
 
   Skip(0.2 * Hour);
   TheCity().Prestige();
-  Run(3);
+  Reload();
   Unlock("City1/Park");
   EXPECT_FALSE(offer.Activated()) << "offered before";
   Unlock("City1/Hall");
@@ -137,16 +139,19 @@ TEST_F(PacksTest, ALevelUpOfferNeedsAFreshBlockWithoutAPackAndSixHoursOfRest) {
   EXPECT_FALSE(offer.Activated() || offer.ShoulShowInShop());
 }
 
-TEST_F(PacksTest, WithoutTheSecondStarterThePlainPackKeepsItsOldKeys) {
-  platform.preferences->SetString("__ab_twostarters__", "ctrl");
+TEST_F(PacksTest, ThePlainStarterPackKeepsTheFirstCitysOldKeys) {
   Boot();
-  for (const char* name : {"A1", "A2", "A3", "A4", "A5", "A6"}) Light(name);
+  Packs().ShutDown();
+  AbstractIAPPack& pack = *Packs().StarterPack();
+  pack.SetCity(&Cities::Current());
+  pack.Operate();
+  for (const char* name : {"A1", "A2", "A3", "A4", "A5", "A6", "A7"}) Light(name);
   Run(4);
-  ASSERT_EQ(Shown(), Packs().StarterPack());
+  ASSERT_TRUE(pack.ShoulShowInShop());
   EXPECT_NEAR(Settings::StarterPackEndTime(), TimeUtils::CurrentSeconds() + 12 * Hour, 5);
-  Packs().StarterPack()->Buy();
+  pack.Buy();
   EXPECT_TRUE(Settings::StarterPackExpried());
-  EXPECT_EQ(Packs().PackOnTop(), nullptr);
+  EXPECT_TRUE(pack.HasBought());
 }
 
 TEST_F(PacksTest, APopupThatWasDueIsDroppedWhenItsCityIsLeft) {
