@@ -47,7 +47,7 @@ private:
   engine::Handle<BlockData> data;
   engine::Handle<::UnlockBlock> unlockBlock;
   engine::Handle<engine::ParticleSystem> completedFirework;
-  engine::Handle<engine::SceneObject> fog;  ///< Holds quads of the light map.
+  engine::Handle<engine::SceneObject> fog;          ///< Holds quads of the light map.
   std::vector<engine::Handle<Building>> buildings;  ///< Found below the block.
   engine::Handle<::City> city;
   bool fireWorkFiring = false;

@@ -118,7 +118,9 @@ int Building::ClampStage(int index) const {
   return std::clamp(index, 0, static_cast<int>(evolvedVisuals.size()) - 1);
 }
 
-engine::SceneObject& Building::EvolvedVisual(int index) const { return *evolvedVisuals.at(ClampStage(index)); }
+engine::SceneObject& Building::EvolvedVisual(int index) const {
+  return *evolvedVisuals.at(ClampStage(index));
+}
 
 void Building::ChangeEvolvedVisual(int index, bool animated) {
   if (evolvedVisuals.empty()) return;

@@ -127,8 +127,12 @@ bool BuildingDataWrapper::NotUnlockable() const { return data->NotUnlockable(); 
 bool BuildingDataWrapper::Unlockable() const { return data->Unlockable() && !data->Unlocked(); }
 bool BuildingDataWrapper::Unlocked() const { return data->Unlocked() && !data->Lit(); }
 bool BuildingDataWrapper::ShowTicket() const { return !data->ReceivedTicket() && data->TicketBonus() > 0; }
-bool BuildingDataWrapper::ShowTicketCost() const { return data->UnlockByTicket() && !data->PersistUnlocked(); }
-bool BuildingDataWrapper::ShowCandyCost() const { return data->UnlockByCandies() && !data->PersistUnlocked(); }
+bool BuildingDataWrapper::ShowTicketCost() const {
+  return data->UnlockByTicket() && !data->PersistUnlocked();
+}
+bool BuildingDataWrapper::ShowCandyCost() const {
+  return data->UnlockByCandies() && !data->PersistUnlocked();
+}
 bool BuildingDataWrapper::ShowGoldCost() const { return !data->UnlockByTicket() && !data->UnlockByCandies(); }
 bool BuildingDataWrapper::ShowFreeBuild() const { return !ShowGoldCost() && data->PersistUnlocked(); }
 
@@ -333,7 +337,8 @@ void BuildingDataWrapper::OnUnlockedMicroBoost() {
 void BuildingDataWrapper::PlayEvolvedEffect(bool focus) {
   if (focus) building->Block().City().CameraController().FocusTo(building->Owner().Position(), 0.5f);
   const engine::SceneObject& visual = building->EvolvedVisual(data->LastEvolvedIndex());
-  const engine::Vec3 size = visual.GetInChildren<engine::BoxCollider>(engine::Search::All)->WorldBounds().Size();
+  const engine::Vec3 size =
+      visual.GetInChildren<engine::BoxCollider>(engine::Search::All)->WorldBounds().Size();
   MainParticle::Instance()->SpawnBuildingEvolvedParticle(collectableTransform->Position(), Owner().Position(),
                                                          std::hypot(size.x, size.z) * 0.2f);
 }

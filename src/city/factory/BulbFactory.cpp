@@ -113,7 +113,8 @@ void BulbFactory::SpawInSequence(int count) {
   for (int i = 0; i < count; ++i) {
     Bulb* bulb = SpawnAt(BulbType::Type0, from);
     if (!bulb) return;
-    Extensions::Delay(*bulb, static_cast<float>(i), [this, bulb, from] { FindTarget(*bulb, from, true, true); });
+    Extensions::Delay(*bulb, static_cast<float>(i),
+                      [this, bulb, from] { FindTarget(*bulb, from, true, true); });
   }
 }
 
@@ -162,7 +163,8 @@ void BulbFactory::Save(IPersistentDataStorage& storage) { storage.Store(data); }
 void BulbFactory::Prestige() { city->CityData().DataStorage().RemoveData(data.id); }
 
 void BulbFactory::SpawnRestore() {
-  const auto* record = dynamic_cast<const BulbFactoryData::Data*>(city->CityData().DataStorage().GetData(data.id));
+  const auto* record =
+      dynamic_cast<const BulbFactoryData::Data*>(city->CityData().DataStorage().GetData(data.id));
   if (!record) return;
   for (const BulbData& saved : record->bulbDatas) {
     if (saved.bulbType != BulbType::Scary) Restore(saved);

@@ -27,14 +27,18 @@ engine::SceneObject& MainParticle::Place(engine::ParticleSystem& effect, Vec3 po
   return copy;
 }
 
-void MainParticle::SpawnBuildingFullyLitParticle(Vec3 position) { Place(*buildingFullyLitParticle, position); }
+void MainParticle::SpawnBuildingFullyLitParticle(Vec3 position) {
+  Place(*buildingFullyLitParticle, position);
+}
 
 void MainParticle::SpawnBuildingEvolvedParticle(Vec3 positionTop, Vec3 positionBot, float scale) {
   Place(*buildingEvolved, positionTop).SetLocalScale(Vec3(scale));
   Place(*buildingEvolved2, positionBot).SetLocalScale(Vec3(scale));
 }
 
-void MainParticle::SpawnBulbEnterBuildingEffect(Vec3 position) { Place(*bulbEnterBuildingParticle, position); }
+void MainParticle::SpawnBulbEnterBuildingEffect(Vec3 position) {
+  Place(*bulbEnterBuildingParticle, position);
+}
 
 void MainParticle::SpawnGiantBulbEnterBuildingEffect(Vec3 position) {
   Place(*giantBulbEnterBuildingParticle, position);

@@ -118,8 +118,8 @@ void UIParticle::SpawnCollectDiamondEffect(Vec3 position, SecuredDouble value, b
 }
 
 void UIParticle::SpawnCollectTicketEffect(Vec3 position, SecuredDouble value, bool onUI) {
-  Fly({Currency::Ticket, value}, {*ticketPrefab, ThreeOrFour(), OnScreen(position, onUI),
-                                  *Header().ticketIcon, &HeaderUI::PunchTicket});
+  Fly({Currency::Ticket, value},
+      {*ticketPrefab, ThreeOrFour(), OnScreen(position, onUI), *Header().ticketIcon, &HeaderUI::PunchTicket});
 }
 
 void UIParticle::SpawnCollectCandiesEffect(Vec3 position, float value, bool onUI) {

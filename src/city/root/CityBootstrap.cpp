@@ -20,12 +20,42 @@
 #include "engine/reflection/Registry.h"
 #include "engine/scene/Time.h"
 #include "monetisation/packs/IAPPackManager.h"
+#include "monetisation/store/Inventory.h"
 #include "monetisation/store/PurchaseHandler.h"
 #include "monetisation/store/Store.h"
 #include "ui/tutorial/TutorialManager.h"
 
 using Pellum::Settings;
 using Pellum::Events::EventManager;
+
+namespace {
+
+void HandlePurchased(const Inventory::Product& product) {
+  const std::string& id = product.ID();
+  Logger::Log("CityBootstrap", "HandlePurchased: {0}", id);
+  const int gems = product.GemBonus();
+  const int candies = product.CandyBonus();
+  const int tickets = product.TicketBonus();
+  if (gems > 0) Settings::AddDiamond(gems);
+  if (candies > 0) Settings::AddCandies(candies);
+  if (tickets > 0) Settings::AddTicket(tickets);
+  Cities::BindProduct(product);
+
+  SaveOrLog([&] {
+    if (Store::IsStarterPack(id)) Cities::HandleBuyStarterPack(product);
+    if (Store::IsLevelUpPack(id)) City::Current()->CityData().HandleBuyPack(product);
+    if (Store::IsSkinPack(id)) SkinManager::Instance().HandleBuySuperSkins(true);
+    if (Store::IsChristmasPack(id)) SkinManager::Instance().HandleBuyChristmasPack(true);
+  });
+  if (City* shown = City::Current()) {
+    shown->PlayPurchasedEffects(product.City(), product.TimeTravelBonus() > 0, gems > 0, candies > 0,
+                                tickets > 0);
+  }
+  SaveOrLog([] { Settings::DataStorage().Save(); });
+  Analytics::OnBought(product, "Shop");
+}
+
+}  // namespace
 
 void CityBootstrap::Register(engine::Registry& types) {
   types.Class<CityBootstrap, engine::Component>("CityBootstrap")
@@ -103,31 +133,6 @@ void CityBootstrap::ShowView() {
   if (TutorialManager* tutorial = TutorialManager::Instance()) tutorial->Active();
   SessionSettings::JustPrestiged = false;
   city->BuildingPreview().Init();
-}
-
-void CityBootstrap::HandlePurchased(const Inventory::Product& product) {
-  const std::string& id = product.ID();
-  Logger::Log("CityBootstrap", "HandlePurchased: {0}", id);
-  const int gems = product.GemBonus();
-  const int candies = product.CandyBonus();
-  const int tickets = product.TicketBonus();
-  if (gems > 0) Settings::AddDiamond(gems);
-  if (candies > 0) Settings::AddCandies(candies);
-  if (tickets > 0) Settings::AddTicket(tickets);
-  Cities::BindProduct(product);
-
-  SaveOrLog([&] {
-    if (Store::IsStarterPack(id)) Cities::HandleBuyStarterPack(product);
-    if (Store::IsLevelUpPack(id)) City::Current()->CityData().HandleBuyPack(product);
-    if (Store::IsSkinPack(id)) SkinManager::Instance().HandleBuySuperSkins(true);
-    if (Store::IsChristmasPack(id)) SkinManager::Instance().HandleBuyChristmasPack(true);
-  });
-  if (City* shown = City::Current()) {
-    shown->PlayPurchasedEffects(product.City(), product.TimeTravelBonus() > 0, gems > 0, candies > 0,
-                                tickets > 0);
-  }
-  SaveOrLog([] { Settings::DataStorage().Save(); });
-  Analytics::OnBought(product, "Shop");
 }
 
 void CityBootstrap::ReportLaunch() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/scene/Component.h"
-#include "monetisation/store/Inventory.h"
 
 class BlockData;
 class City;
@@ -24,7 +23,6 @@ private:
   void BootView();
   void CreateView();
   void ShowView();
-  static void HandlePurchased(const Inventory::Product& product);
   static void ReportLaunch();
   static void LogSplitTests();
   /// The first block that is not lit, else the last.

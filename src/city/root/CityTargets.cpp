@@ -24,9 +24,8 @@ Building* City::GetRandomCanEnterBuilding() const {
 Building* City::GetCanEnterBuildingWithSmallestDuration() const {
   const std::vector<Building*> open = GetCanEnterBuildings();
   if (open.empty()) return nullptr;
-  return std::ranges::min(open, {}, [](const Building* building) {
-    return building->DataWrapper().EffectiveCollectDuration();
-  });
+  return std::ranges::min(
+      open, {}, [](const Building* building) { return building->DataWrapper().EffectiveCollectDuration(); });
 }
 
 Building* City::GetCanEnterBuildingWithPower(SecuredDouble power) const {

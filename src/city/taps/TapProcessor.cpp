@@ -39,7 +39,8 @@ void TapProcessor::OnUpdate() {
   const float delta = engine::Time::Delta();
   const bool rising = noTapCountdown > 0;
   if (rising) noTapCountdown -= delta;
-  tapInterpolant = std::clamp(tapInterpolant + (rising ? delta : -delta), minTapInterpolant, maxTapInterpolant);
+  tapInterpolant =
+      std::clamp(tapInterpolant + (rising ? delta : -delta), minTapInterpolant, maxTapInterpolant);
   const float strength = engine::Clamp01(tapInterpolantCurve.Evaluate(tapInterpolant));
   SetTapSpeedMultiplier(1 + (static_cast<float>(maxTapSpeedMultiplier) - 1) * strength);
 }

@@ -74,7 +74,8 @@ void BulbModelStore<View>::EditorChangeSkin(bool increase) {
 
 template <class View>
 void BulbModelStore<View>::EditorShowFirstFrame() {
-  for (BakedAnimator* animator : Owner().template GetAllInChildren<BakedAnimator>()) animator->ShowFirstFrame();
+  for (BakedAnimator* animator : Owner().template GetAllInChildren<BakedAnimator>())
+    animator->ShowFirstFrame();
   for (BillBoard* board : Owner().template GetAllInChildren<BillBoard>()) board->Align();
 }
 

@@ -59,7 +59,9 @@ void CitizenFactory::OnUpdate() {
   }
 }
 
-float CitizenFactory::RandomInterval() const { return engine::random::Range(minSpawnInterval, maxSpawnInterval); }
+float CitizenFactory::RandomInterval() const {
+  return engine::random::Range(minSpawnInterval, maxSpawnInterval);
+}
 
 Citizen& CitizenFactory::SpawnAt(engine::Vec3 position) {
   Citizen& prefab = *citizenPrefabs.at(engine::random::Range(0, static_cast<int>(citizenPrefabs.size())));

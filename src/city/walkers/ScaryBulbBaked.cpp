@@ -14,12 +14,15 @@ using Pellum::Events::EventManager;
 using Pellum::Events::HalloweenEvent;
 
 void ScaryBulbBaked::Register(engine::Registry& types) {
-  types.Class<ScaryBulbBaked, BulbBaked>("Objects.ScaryBulbBaked").Method("OnTapped", &ScaryBulbBaked::OnTapped);
+  types.Class<ScaryBulbBaked, BulbBaked>("Objects.ScaryBulbBaked")
+      .Method("OnTapped", &ScaryBulbBaked::OnTapped);
 }
 
 std::string ScaryBulbBaked::ActiveSkinKey() const { return SkinManager::Instance().ScarySkin().id; }
 
-float ScaryBulbBaked::ScaryBulbLifeTime() { return EventManager::Instance().Halloween()->ScaryBulbLifeTime(); }
+float ScaryBulbBaked::ScaryBulbLifeTime() {
+  return EventManager::Instance().Halloween()->ScaryBulbLifeTime();
+}
 
 void ScaryBulbBaked::OnSpawn() {
   BulbBaked::OnSpawn();

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/numbers/SecuredDouble.h"
-#include "monetisation/ads/Mediation.h"
+#include "economy/offers/VideoPurpose.h"
 
 namespace engine {
 class Sprite;
@@ -22,7 +22,7 @@ public:
   virtual engine::Sprite* Icon() const = 0;
   /// Its worth in gold.
   virtual SecuredDouble Cost() const = 0;
-  virtual Mediation::RewardType AdType() const = 0;
+  virtual VideoPurpose AdType() const = 0;
   virtual std::string AnalyticsType() const = 0;
   virtual int AnalyticsAmount() const = 0;
   /// Grants it, through the target's view.
@@ -41,7 +41,7 @@ public:
   engine::Sprite* Icon() const override;
   SecuredDouble Cost() const override { return cost; }
   void SetCost(SecuredDouble value) { cost = value; }
-  Mediation::RewardType AdType() const override { return Mediation::RewardType::QuickUpgrade; }
+  VideoPurpose AdType() const override { return VideoPurpose::QuickUpgrade; }
   std::string AnalyticsType() const override { return "LevelUp"; }
   int AnalyticsAmount() const override { return level; }
   void Upgrade() override;
@@ -63,7 +63,7 @@ public:
   std::string Title() const override;
   engine::Sprite* Icon() const override;
   SecuredDouble Cost() const override;
-  Mediation::RewardType AdType() const override { return Mediation::RewardType::QuickUpgrade; }
+  VideoPurpose AdType() const override { return VideoPurpose::QuickUpgrade; }
   std::string AnalyticsType() const override;
   int AnalyticsAmount() const override;
   void Upgrade() override;
@@ -82,7 +82,7 @@ public:
   std::string Title() const override;
   engine::Sprite* Icon() const override { return nullptr; }
   SecuredDouble Cost() const override { return 0; }
-  Mediation::RewardType AdType() const override { return Mediation::RewardType::UnlockBuilding; }
+  VideoPurpose AdType() const override { return VideoPurpose::UnlockBuilding; }
   std::string AnalyticsType() const override { return "UnlockBuilding"; }
   int AnalyticsAmount() const override { return 1; }
   void Upgrade() override;

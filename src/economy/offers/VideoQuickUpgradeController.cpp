@@ -9,6 +9,7 @@
 #include "economy/cities/Cities.h"
 #include "engine/math/Random.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/offers/VideoQuickUpgrade.h"
 
 namespace {

@@ -5,5 +5,6 @@
 
 Upgradable* UpgraderSelector::Value() const {
   const engine::Member* property = Property();
-  return property ? property->Get(engine::Value(*Cities::Current().upgradableManager)).Get<Upgradable>() : nullptr;
+  return property ? property->Get(engine::Value(*Cities::Current().upgradableManager)).Get<Upgradable>()
+                  : nullptr;
 }

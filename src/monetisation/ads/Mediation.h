@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/logging/EventParameters.h"
+#include "economy/offers/VideoPurpose.h"
 #include "engine/scene/Event.h"
 
 class IMediation;
@@ -15,31 +16,7 @@ public:
   using Action = std::function<void()>;
 
   enum class AdType { Banner, Interstitial, Rewarded };
-  /// What a video is watched for. The names are the placements that the ad network and analytics see.
-  enum class RewardType {
-    None,
-    Offline,
-    Gold,
-    Speed,
-    Power,
-    GoldExtra,
-    BulbKing,
-    ShopDiamond,
-    TimeTravel,
-    CostReduce,
-    Spin,
-    LightBallDiamond,
-    QuickUpgrade,
-    UnlockSkin,
-    UpgradeOffering,
-    UnlockBuilding,
-    LightBulbCapacity,
-    LightBulbProduction,
-    LightBulbSpeed,
-    LightBulbSpecialChance,
-    GiftBox,
-    LevelUpRew
-  };
+  using RewardType = VideoPurpose;
   enum class BannerPosition { TopLeft, TopCenter, TopRight, Centered, BottomLeft, BottomCenter, BottomRight };
   enum class InterstitialEvent { None, GameEnd, GameReplay, Back };
 

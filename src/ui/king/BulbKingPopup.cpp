@@ -10,6 +10,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflection/Registry.h"
 #include "engine/widgets/Text.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/RightPanel.h"
 #include "ui/king/BulbKingUI.h"

@@ -3,11 +3,13 @@
 #include "analytics/hub/Analytics.h"
 #include "city/root/City.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/king/BulbKingPopup.h"
 #include "ui/popups/GamePopupController.h"
 
 void BulbKingUI::Register(engine::Registry& types) {
-  types.Class<BulbKingUI, engine::Component>("BulbKingUI").Method("OnBulbKingClicked", &BulbKingUI::OnBulbKingClicked);
+  types.Class<BulbKingUI, engine::Component>("BulbKingUI")
+      .Method("OnBulbKingClicked", &BulbKingUI::OnBulbKingClicked);
 }
 
 void BulbKingUI::Show() {

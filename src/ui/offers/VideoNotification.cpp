@@ -22,7 +22,9 @@ using Pellum::Settings;
 
 namespace {
 
-double NextMidnight() { return TimeUtils::TicksToSeconds((TimeUtils::CurrentDays() + 1) * TimeSpan::TicksPerDay); }
+double NextMidnight() {
+  return TimeUtils::TicksToSeconds((TimeUtils::CurrentDays() + 1) * TimeSpan::TicksPerDay);
+}
 
 int VideoCount() { return Settings::NotiVideoCount(); }
 
@@ -52,7 +54,8 @@ void VideoNotification::Register(engine::Registry& types) {
 
 void VideoNotification::GetDiamond() {
   if (!showingFinishNoti) return;
-  MainUI::Instance()->uiParticle->SpawnCollectDiamondEffect(diamondFinish->Owner().Position(), DiamondReward(), true);
+  MainUI::Instance()->uiParticle->SpawnCollectDiamondEffect(diamondFinish->Owner().Position(),
+                                                            DiamondReward(), true);
 
   showingFinishNoti = false;
   Settings::SetReceivedDiamondOfNoti(true);
@@ -66,7 +69,8 @@ void VideoNotification::GetDiamond() {
 }
 
 std::string VideoNotification::WatchVideosText() const {
-  return engine::Format(T::_("AdBoost/Wath {0} Videos"), MaxVideo()) + engine::Format(" ({0}/{1})", VideoCount(), MaxVideo());
+  return engine::Format(T::_("AdBoost/Wath {0} Videos"), MaxVideo()) +
+         engine::Format(" ({0}/{1})", VideoCount(), MaxVideo());
 }
 
 std::string VideoNotification::NextRewardText() const {
@@ -80,7 +84,8 @@ int VideoNotification::DiamondReward() const { return GameConfig::Instance().Dia
 double VideoNotification::Remain() const { return NextMidnight() - TimeUtils::CurrentSeconds(); }
 
 void VideoNotification::OnEnable() {
-  EventDispatcher::Instance().AddListener(Pellum::EventType::ReceivedRewardAd, this, &VideoNotification::OnCompleteVideo);
+  EventDispatcher::Instance().AddListener(Pellum::EventType::ReceivedRewardAd, this,
+                                          &VideoNotification::OnCompleteVideo);
 }
 
 void VideoNotification::OnDisable() { EventDispatcher::Instance().RemoveListeners(this); }
@@ -103,7 +108,8 @@ void VideoNotification::Init() {
 
 engine::Routine VideoNotification::ReopenEachDay() {
   while (true) {
-    if (Settings::ReceivedDiamondOfNoti() && TimeUtils::CurrentSeconds() > Settings::NextTimeGetRewardNotiVideo())
+    if (Settings::ReceivedDiamondOfNoti() &&
+        TimeUtils::CurrentSeconds() > Settings::NextTimeGetRewardNotiVideo())
       Settings::SetReceivedDiamondOfNoti(false);
     co_await engine::Seconds(1);
   }
@@ -125,7 +131,9 @@ void VideoNotification::UpdateUI() {
   progress->SetFill(static_cast<float>(VideoCount()) / static_cast<float>(MaxVideo()));
 }
 
-Vec2 VideoNotification::Above(Vec2 rest) const { return rest + Vec2(0, distanceY * engine::Canvas::DesignSize.y / 10); }
+Vec2 VideoNotification::Above(Vec2 rest) const {
+  return rest + Vec2(0, distanceY * engine::Canvas::DesignSize.y / 10);
+}
 
 void VideoNotification::SlideIn(Frame& panel, Vec2 rest, bool autoHide) {
   panel.SetAnchoredPosition(Above(rest));
@@ -137,7 +145,9 @@ void VideoNotification::SlideIn(Frame& panel, Vec2 rest, bool autoHide) {
 void VideoNotification::SlideOutAfter(Frame& panel, Vec2 rest, float seconds) {
   slideRoutine.Stop();
   slideRoutine = Extensions::Delay(*this, seconds, [this, &panel, rest] {
-    engine::Tween(this).Slide(panel, Above(rest), slideDuration).OnComplete([&panel] { panel.Owner().SetActive(false); });
+    engine::Tween(this).Slide(panel, Above(rest), slideDuration).OnComplete([&panel] {
+      panel.Owner().SetActive(false);
+    });
   });
 }
 

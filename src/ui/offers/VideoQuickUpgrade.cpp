@@ -14,6 +14,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Sprite.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/widgets/VideoButtons.h"
 
 void VideoQuickUpgrade::Register(engine::Registry& types) {
@@ -41,14 +42,16 @@ void VideoQuickUpgrade::Show(Offer offer, std::function<void(bool)> onFinished) 
   building->SetBroker(this);
   Owner().SetActive(true);
 
-  const engine::SceneObject& anchor = target->Unlocked() ? building->DataWrapper().CollectableTransform() : building->Owner();
+  const engine::SceneObject& anchor =
+      target->Unlocked() ? building->DataWrapper().CollectableTransform() : building->Owner();
   Owner().SetPosition(anchor.Position() + offset);
   Owner().SetLocalScale(engine::Vec3(0));
   engine::Tween(this).Scale(1, 1).Eased(engine::Ease::InOutBack);
   StartRoutine(RunCooldown());
   RaiseChanged();
 
-  adExtraParams = Analytics::ExtraParams(Analytics::AdPlacementHouse, responder->AnalyticsType(), responder->AnalyticsAmount());
+  adExtraParams = Analytics::ExtraParams(Analytics::AdPlacementHouse, responder->AnalyticsType(),
+                                         responder->AnalyticsAmount());
   Analytics::OnVideoButtonShown(responder->AdType(), adExtraParams);
 }
 
@@ -59,7 +62,8 @@ void VideoQuickUpgrade::ShowVideo() {
     offer->Upgrade();
   });
   if (TrueNoAds()) return grant();
-  if (AttemptVideo(responder->AdType())) Mediation::ShowRewardedVideo(responder->AdType(), grant, {}, adExtraParams);
+  if (AttemptVideo(responder->AdType()))
+    Mediation::ShowRewardedVideo(responder->AdType(), grant, {}, adExtraParams);
 }
 
 void VideoQuickUpgrade::OnFinish(bool videoShown) {

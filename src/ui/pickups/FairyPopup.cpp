@@ -14,6 +14,7 @@
 #include "engine/format/Format.h"
 #include "engine/reflection/Registry.h"
 #include "engine/widgets/Text.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/hud/MainUI.h"
 #include "ui/offers/DiamondSkip.h"
 #include "ui/popups/GamePopupController.h"
@@ -92,7 +93,9 @@ bool FairyPopup::TrueNoAds() const { return Cities::Current().TrueNoAds(); }
 
 std::string FairyPopup::TimeTravelTemplate() const { return T::_("AdBoost/Time Travel {0}min"); }
 
-std::string FairyPopup::ReduceCostTemplate() const { return T::_("AdBoost/Reduce Building Upgrade Cost in {0}min"); }
+std::string FairyPopup::ReduceCostTemplate() const {
+  return T::_("AdBoost/Reduce Building Upgrade Cost in {0}min");
+}
 
 void FairyPopup::OnBeginShow(const engine::Value& data, bool animated) {
   Popup::OnBeginShow(data, animated);
@@ -139,9 +142,11 @@ void FairyPopup::DoBonus(const FairyBonus& fairy, SecuredDouble leastGold) const
       return flights.SpawnCollectDiamondEffect(Owner().Position(), fairy.value, true);
     case FairyBonusType::TimeTravel: {
       const SecuredDouble gold = Cities::Current().IncomeForPeriod(TimeTravelDuration());
-      return flights.SpawnCollectGoldEffect(Owner().Position(), SecuredDouble::Max(gold, leastGold), true, true);
+      return flights.SpawnCollectGoldEffect(Owner().Position(), SecuredDouble::Max(gold, leastGold), true,
+                                            true);
     }
     case FairyBonusType::CostReducer:
-      return PowerUpManager::Instance().CostReducer().Activate(fairy.duration + CostReduceExtendedDuration(), fairy.value);
+      return PowerUpManager::Instance().CostReducer().Activate(fairy.duration + CostReduceExtendedDuration(),
+                                                               fairy.value);
   }
 }

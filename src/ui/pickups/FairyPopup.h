@@ -3,10 +3,11 @@
 #include <string>
 
 #include "core/binding/IDataProvider.h"
+#include "core/logging/EventParameters.h"
 #include "core/popups/Popup.h"
 #include "economy/cities/GameConfig.h"
+#include "economy/offers/VideoPurpose.h"
 #include "engine/math/Color.h"
-#include "monetisation/ads/Mediation.h"
 
 namespace engine {
 class Text;
@@ -34,7 +35,9 @@ public:
   // In seconds
   SecuredDouble TimeTravelDuration() const { return timeTravelDurationFinal->Value(); }
   SecuredDouble CostReduceExtendedDuration() const { return extendedRVBonusDuration->Value(); }
-  SecuredDouble CostReduceFinalDuration() const { return currentFairy.duration + CostReduceExtendedDuration(); }
+  SecuredDouble CostReduceFinalDuration() const {
+    return currentFairy.duration + CostReduceExtendedDuration();
+  }
 
 private:
   void OnBeginShow(const engine::Value& data, bool animated) override;
@@ -53,6 +56,6 @@ private:
   engine::Handle<IParameter> extendedRVBonusDuration;
   FairyBonus currentFairy;
   bool clickable = false;
-  Mediation::RewardType adType = Mediation::RewardType::None;
+  VideoPurpose adType = VideoPurpose::None;
   EventParameters adExtraParams;
 };

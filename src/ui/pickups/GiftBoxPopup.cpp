@@ -4,6 +4,7 @@
 #include "economy/cities/Cities.h"
 #include "economy/cities/CityData.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/hud/MainUI.h"
 #include "ui/widgets/VideoButtons.h"
 

@@ -16,6 +16,7 @@
 #include "engine/math/Random.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/pickups/GiftBoxPopup.h"
 #include "ui/popups/GamePopupController.h"
 
@@ -31,7 +32,9 @@ bool CityIsShown() { return City::Current() && City::Current()->State() == City:
 }  // namespace
 
 void Present::Register(engine::Registry& types) {
-  types.Class<Present, WanderingBox>("Present").Property("VideoToday", &Present::VideoToday).Method("Setup", &Present::Setup);
+  types.Class<Present, WanderingBox>("Present")
+      .Property("VideoToday", &Present::VideoToday)
+      .Method("Setup", &Present::Setup);
 }
 
 int Present::VideoToday() {
@@ -39,7 +42,9 @@ int Present::VideoToday() {
   return stored / 100 == TimeUtils::CurrentDays() ? static_cast<int>(stored % 100) : 0;
 }
 
-void Present::SetVideoToday(int count) { Pellum::Settings::SetPresentVideoToday(TimeUtils::CurrentDays() * 100 + count); }
+void Present::SetVideoToday(int count) {
+  Pellum::Settings::SetPresentVideoToday(TimeUtils::CurrentDays() * 100 + count);
+}
 
 bool Present::Activated() {
   return Cities::AllCities().front()->UnlockedPrestigeBuildingCountNoSpecial() >= RequireBuildingUnlocked;
@@ -78,7 +83,8 @@ void Present::OnTapped() {
 
 void Present::OnEnable() {
   Hide();
-  EventDispatcher::Instance().AddListener(Pellum::EventType::BuildingUnlocked, this, &Present::OnBuildingUnlocked);
+  EventDispatcher::Instance().AddListener(Pellum::EventType::BuildingUnlocked, this,
+                                          &Present::OnBuildingUnlocked);
   // A returning player need not unlock yet another building.
   Extensions::WaitUntil(*this, CityIsShown, [this] { OnBuildingUnlocked(); });
 }

@@ -58,14 +58,16 @@ void WanderingBox::DropInto(const engine::Bounds& value) {
 }
 
 Vec3 WanderingBox::RandomPoint() const {
-  return {engine::random::Range(area.min.x, area.max.x), area.min.y, engine::random::Range(area.min.z, area.max.z)};
+  return {engine::random::Range(area.min.x, area.max.x), area.min.y,
+          engine::random::Range(area.min.z, area.max.z)};
 }
 
 engine::Routine WanderingBox::Wander() {
   Vec3 velocity{0};
   while (true) {
     const Vec3 goal = RandomPoint();
-    for (float left = changeDirTime * engine::random::Range(0.5f, 1.5f); left >= 0; left -= engine::Time::Delta()) {
+    for (float left = changeDirTime * engine::random::Range(0.5f, 1.5f); left >= 0;
+         left -= engine::Time::Delta()) {
       co_await engine::NextFrame();
       const float delta = engine::Time::Delta();
       const Vec3 way = goal - Owner().Position();

@@ -12,6 +12,7 @@
 #include "engine/reflection/Registry.h"
 #include "engine/tween/Tween.h"
 #include "engine/widgets/Frame.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/widgets/VideoButtons.h"
 
 using engine::Tween;
@@ -48,9 +49,10 @@ void VideoGoldPanel::OnWatchVideoButton() {
   clickable = false;
   const SecuredDouble seconds = EffectiveDuration();
   Mediation::ShowRewardedVideo(seconds <= PowerUp()->duration ? RewardType::Gold : RewardType::GoldExtra,
-      engine::Delegate<>(this, [this, seconds] { Extend(seconds); }),
-      engine::Delegate<>(this, &VideoGoldPanel::HideAdsBtn),
-      Analytics::ExtraParams(Analytics::AdPlacementMoneyBoost, "MoneyBoost", EffectiveDurationMinutes().AsInt()));
+                               engine::Delegate<>(this, [this, seconds] { Extend(seconds); }),
+                               engine::Delegate<>(this, &VideoGoldPanel::HideAdsBtn),
+                               Analytics::ExtraParams(Analytics::AdPlacementMoneyBoost, "MoneyBoost",
+                                                      EffectiveDurationMinutes().AsInt()));
 }
 
 void VideoGoldPanel::AnimateAdsAndTimerButton(bool) {

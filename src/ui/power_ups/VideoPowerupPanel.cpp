@@ -5,6 +5,7 @@
 #include "economy/cities/Cities.h"
 #include "economy/cities/CityData.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/power_ups/x2PowerSpeedPanel.h"
 #include "ui/widgets/VideoButtons.h"
 
@@ -29,7 +30,8 @@ void VideoPowerupPanel::OnClicked() {
 
   clickable = false;
   Mediation::ShowRewardedVideo(adType, engine::Delegate<>(this, &VideoPowerupPanel::Activate),
-      engine::Delegate<>(x2PowerSpeedPanel.Get(), &x2PowerSpeedPanel::HideX2), adExtraParams);
+                               engine::Delegate<>(x2PowerSpeedPanel.Get(), &x2PowerSpeedPanel::HideX2),
+                               adExtraParams);
 }
 
 bool VideoPowerupPanel::TrueNoAds() const { return Cities::Current().TrueNoAds(); }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "monetisation/ads/Mediation.h"
+#include "core/logging/EventParameters.h"
+#include "economy/offers/VideoPurpose.h"
 #include "ui/power_ups/PowerUpDataProvider.h"
 #include "ui/widgets/PoppingButton.h"
 
@@ -23,6 +24,6 @@ private:
   void OnCreate() override;
   void Activate();
 
-  Mediation::RewardType adType = Mediation::RewardType::Power;
+  VideoPurpose adType = VideoPurpose::Power;
   EventParameters adExtraParams;
 };

@@ -68,7 +68,8 @@ void x2PowerSpeedPanel::OnUpdate() {
     countdown += delta;
     RaiseChanged("progress");
     if (countdown >= OfferSeconds || !worthOffering) HideX2();
-  } else if (worthOffering && !Pellum::Settings::LockUI() && !videoX2Power->Showing() && !videoX2Speed->Showing()) {
+  } else if (worthOffering && !Pellum::Settings::LockUI() && !videoX2Power->Showing() &&
+             !videoX2Speed->Showing()) {
     Show();
   }
 }

@@ -91,7 +91,8 @@ std::string PrestigePanel::BoostPerCell() const {
 
 std::string PrestigePanel::CurrentCellBoost() const {
   const CityData& city = Cities::Current();
-  const SecuredDouble boost = city.HasParameters() ? city.Parameters().CellGoldBoost->Value() : SecuredDouble();
+  const SecuredDouble boost =
+      city.HasParameters() ? city.Parameters().CellGoldBoost->Value() : SecuredDouble();
   return engine::Format("{1}: +{0:0.#}%", boost * 100, T::_("Prestige/Total Cells Bonus"));
 }
 

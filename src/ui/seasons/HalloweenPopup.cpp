@@ -8,7 +8,9 @@
 #include "economy/seasons/EventManager.h"
 #include "engine/reflection/Registry.h"
 
-void HalloweenPopup::Register(engine::Registry& types) { types.Class<HalloweenPopup, Popup>("HalloweenPopup"); }
+void HalloweenPopup::Register(engine::Registry& types) {
+  types.Class<HalloweenPopup, Popup>("HalloweenPopup");
+}
 
 void HalloweenPopup::OnDismissed() {
   Pellum::Events::HalloweenEvent& halloween = *Pellum::Events::EventManager::Instance().Halloween();

@@ -30,7 +30,8 @@ void ListSkinView::Setup() {
     listItemView.back()->Owner().Destroy();
     listItemView.pop_back();
   }
-  while (listItemView.size() < count) listItemView.emplace_back(&engine::Instantiate(*itemView, &content->Owner()));
+  while (listItemView.size() < count)
+    listItemView.emplace_back(&engine::Instantiate(*itemView, &content->Owner()));
   Refresh();
 }
 
@@ -47,7 +48,8 @@ void ListSkinView::Refresh() {
 void ListSkinView::ScrollTo(UISkinItemView& item) {
   engine::Frame& frame = *item.Owner().Get<engine::Frame>();
   const float travel = content->Width() - viewport->Width();
-  if (travel > 0) scrollRect->SetHorizontalPosition((frame.AnchoredPosition().x - frame.Width() / 2) / travel);
+  if (travel > 0)
+    scrollRect->SetHorizontalPosition((frame.AnchoredPosition().x - frame.Width() / 2) / travel);
 }
 
 void ListSkinView::SetScrollable(bool scrollable) {

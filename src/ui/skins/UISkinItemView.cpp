@@ -15,7 +15,8 @@ void ReportPurchase(const BulbSkinData& skin) {
   const SecuredDouble price = skin.CostValue();
   Analytics::OnSkinBought(skin);
   if (skin.IsGem()) Analytics::OnSpentHard(Placements::Skin, price, Pellum::Settings::Diamond() + price);
-  if (skin.IsCandies()) Analytics::OnSpentHard(Placements::SkinCandies, price, Pellum::Settings::Candies() + price);
+  if (skin.IsCandies())
+    Analytics::OnSpentHard(Placements::SkinCandies, price, Pellum::Settings::Candies() + price);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "economy/cities/Cities.h"
 #include "engine/format/Format.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 
 void UpgradeButton::Register(engine::Registry& types) {
   types.Class<UpgradeButton, engine::Component>("UpgradeButton")

@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/binding/IDataProvider.h"
+#include "economy/offers/VideoPurpose.h"
 #include "economy/upgrades/UpgraderSelector.h"
 #include "engine/scene/Component.h"
-#include "monetisation/ads/Mediation.h"
 
 /// Sells the levels of one bulb upgrader, for gold or now and then for a video.
 class UpgradeButton : public engine::Component, public DataProvider {
@@ -48,7 +48,7 @@ private:
   void OnVideoOfferChanged(::Upgradable& offering, std::string_view what);
 
   UpgraderSelector upgraderSelector;
-  Mediation::RewardType videoOfferType{};
+  VideoPurpose videoOfferType{};
   engine::Handle<::Upgradable> upgradable;
   bool offeringVideo = false;
   bool upgradeLocked = false;

@@ -14,7 +14,8 @@ void UpgradeLocker::OnCreate() {
   const CityData& city = Cities::Current();
   upgradeLocked = !city.HadLitBuilding();
   if (upgradeLocked) {
-    for (BuildingData* building : city.Buildings()) building->OnLit.Subscribe(this, &UpgradeLocker::OnBuildingLit);
+    for (BuildingData* building : city.Buildings())
+      building->OnLit.Subscribe(this, &UpgradeLocker::OnBuildingLit);
   }
   RaiseChanged();
 }

@@ -35,8 +35,9 @@ void UrgentUpgradeController::Find(int lag) {
   }
   if (candidates.empty()) return;
 
-  const BuildingData* lowest = std::ranges::min(
-      candidates, {}, [](const BuildingData* data) { return std::pair(data->CurrentLevel(), data->GlobalIndex()); });
+  const BuildingData* lowest = std::ranges::min(candidates, {}, [](const BuildingData* data) {
+    return std::pair(data->CurrentLevel(), data->GlobalIndex());
+  });
   const float mean = sum / static_cast<float>(candidates.size());
   const int min = lowest->CurrentLevel();
   Logger::Log<UrgentUpgradeController>("Finding mean={0}, min={1}, levels={2}", mean, min, lag);

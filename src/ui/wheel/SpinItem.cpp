@@ -4,7 +4,9 @@
 #include "engine/reflection/Registry.h"
 
 void SpinItem::Register(engine::Registry& types) {
-  types.Class<SpinItem, engine::Component>("SpinItem").Property("Data", &SpinItem::Data).Property("IsJackpot", &SpinItem::IsJackpot);
+  types.Class<SpinItem, engine::Component>("SpinItem")
+      .Property("Data", &SpinItem::Data)
+      .Property("IsJackpot", &SpinItem::IsJackpot);
 }
 
 void SpinItem::OnSpined(const SpinItemData& winner) {

@@ -15,6 +15,7 @@
 #include "engine/math/Random.h"
 #include "engine/reflection/Registry.h"
 #include "engine/tween/Tween.h"
+#include "monetisation/ads/Mediation.h"
 #include "ui/hud/MainUI.h"
 #include "ui/offers/DiamondSkip.h"
 #include "ui/wheel/SpinItem.h"

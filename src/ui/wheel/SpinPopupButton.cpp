@@ -18,4 +18,6 @@ bool SpinPopupButton::Notify() const {
   return wheel.SpinCounter() && wheel.SpinCount() > 0;
 }
 
-void SpinPopupButton::OnCreate() { SpinItemManager::Instance().OnChanged.Subscribe(this, &SpinPopupButton::TriggerChanged); }
+void SpinPopupButton::OnCreate() {
+  SpinItemManager::Instance().OnChanged.Subscribe(this, &SpinPopupButton::TriggerChanged);
+}

@@ -3,6 +3,7 @@
 #include "analytics/hub/Analytics.h"
 #include "core/events/EventDispatcher.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 
 bool AttemptVideo(Mediation::RewardType type) {
   Analytics::OnVideoAttempt(type);
@@ -24,6 +25,8 @@ void VideoHandler::OnClicked() {
 
 void VideoButton::Register(engine::Registry& types) { types.Class<VideoButton, Switcher>("VideoButton"); }
 
+bool VideoButton::State() const { return Mediation::IsRewardedAvailable(); }
+
 void VideoListener::Register(engine::Registry& types) {
   types.Class<VideoListener, engine::Component>("VideoListener")
       .Field("listener", &VideoListener::listener)
@@ -38,11 +41,14 @@ void VideoListener::SetAvailable(bool value) {
 }
 
 void VideoListener::OnEnable() {
-  EventDispatcher::Instance().AddListener(Pellum::EventType::RewardedAvailabilityChanged, this, &VideoListener::OnAdsChanged);
+  EventDispatcher::Instance().AddListener(Pellum::EventType::RewardedAvailabilityChanged, this,
+                                          &VideoListener::OnAdsChanged);
   OnAdsChanged();
 }
 
 void VideoListener::OnDisable() { EventDispatcher::Instance().RemoveListeners(this); }
+
+void VideoListener::OnAdsChanged() { SetAvailable(Mediation::IsRewardedAvailable()); }
 
 void VideoButtonFlexible::Register(engine::Registry& types) {
   types.Class<VideoButtonFlexible, engine::Component>("VideoButtonFlexible")

@@ -4,13 +4,13 @@
 
 #include "core/binding/IDataProvider.h"
 #include "core/profile/Settings.h"
-#include "monetisation/ads/Mediation.h"
+#include "economy/offers/VideoPurpose.h"
+#include "engine/scene/Callbacks.h"
 #include "ui/widgets/RippleBase.h"
 #include "ui/widgets/Switcher.h"
-#include "engine/scene/Callbacks.h"
 
 /// Reports that the player asked for a video. False, after the "no ads" alert, when there is none.
-bool AttemptVideo(Mediation::RewardType type);
+bool AttemptVideo(VideoPurpose type);
 
 /// A button that plays a rewarded video, for screens with no code of their own.
 class VideoHandler final : public RippleBase {
@@ -22,7 +22,7 @@ public:
 private:
   void OnClicked() override;
 
-  Mediation::RewardType adType = Mediation::RewardType::None;
+  VideoPurpose adType = VideoPurpose::None;
 };
 
 /// Takes one of two looks when it is enabled, by whether a video is ready.
@@ -30,7 +30,7 @@ class VideoButton final : public Switcher {
 public:
   static void Register(engine::Registry& types);
 
-  bool State() const override { return Mediation::IsRewardedAvailable(); }
+  bool State() const override;
 };
 
 /// Tells the scene whether a video is ready, whenever that changes.
@@ -46,7 +46,7 @@ public:
 private:
   void OnEnable() override;
   void OnDisable() override;
-  void OnAdsChanged() { SetAvailable(Mediation::IsRewardedAvailable()); }
+  void OnAdsChanged();
 
   std::optional<bool> available;
 };

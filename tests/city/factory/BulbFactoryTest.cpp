@@ -75,7 +75,8 @@ TEST_F(BulbFactoryTest, TheCapacityIsRoundedDownAndTheSpecialChanceDecidesTheTyp
   Graph().BulbSpecial->SetValue(0.25);
   while (Factory().CanSpawn()) ASSERT_TRUE(Factory().SpawnRandomBulb(false));
   EXPECT_EQ(Factory().Count(), 200);
-  EXPECT_NEAR(std::ranges::count(Bulbs(), BulbType::Type1, [](Bulb* bulb) { return bulb->data.bulbType; }), 50, 20);
+  EXPECT_NEAR(std::ranges::count(Bulbs(), BulbType::Type1, [](Bulb* bulb) { return bulb->data.bulbType; }),
+              50, 20);
 }
 
 TEST_F(BulbFactoryTest, ASequenceStandsReadyAtOnceAndSetsOffASecondApartForTheQuickestBuilding) {
@@ -174,11 +175,13 @@ TEST_P(EntranceTest, EveryBuildingIsReachedFromTheFactory) {
     platform.Time().Advance(1.0 / framesPerSecond);
     world.Step();
   }
-  for (const BuildingData* building : Cities::Current().Buildings()) EXPECT_EQ(building->Bulbs(), 1) << building->id;
+  for (const BuildingData* building : Cities::Current().Buildings())
+    EXPECT_EQ(building->Bulbs(), 1) << building->id;
 }
 
 // The speeds are a new bulb's, and the top level's with a video and tapping on top.
 INSTANTIATE_TEST_SUITE_P(BothCities, EntranceTest,
-                         testing::Combine(testing::Values(1, 2), testing::Values(60, 5), testing::Values(3, 27)));
+                         testing::Combine(testing::Values(1, 2), testing::Values(60, 5),
+                                          testing::Values(3, 27)));
 
 }  // namespace

@@ -19,13 +19,15 @@ protected:
     const std::vector<engine::Vec3> corners{{0, 0, 0}, {4, 0, 0}, {4, 0, 4}, {0, 0, 4}};
     for (int to = 0; to < std::ssize(corners); ++to) {
       CityNodeData& node = street.nodes.emplace_back(to, corners[to]);
-      for (int from = 0; from < std::ssize(corners); ++from) node.path.push_back(from + (to > from) - (to < from));
+      for (int from = 0; from < std::ssize(corners); ++from)
+        node.path.push_back(from + (to > from) - (to < from));
     }
     walker.SetPathData(street);
   }
 
   void Walk(int from, int to) {
-    walker.DoWalk(from, to, {}, [this](int node) { reached.push_back(node); }, [this] { ++completions; });
+    walker.DoWalk(
+        from, to, {}, [this](int node) { reached.push_back(node); }, [this] { ++completions; });
   }
 
   engine::Vec3 Position() const { return walker.Owner().Position(); }

@@ -8,7 +8,9 @@ namespace {
 
 class CitizenFactoryTest : public WalkersTest {
 protected:
-  static std::vector<Citizen*> Citizens() { return TheCity().CitizenFactory().Owner().GetAllInChildren<Citizen>(); }
+  static std::vector<Citizen*> Citizens() {
+    return TheCity().CitizenFactory().Owner().GetAllInChildren<Citizen>();
+  }
   static engine::Vec3 NodePosition(int node) { return TheCity().PathData().nodes.at(node).pos; }
 };
 
@@ -23,7 +25,8 @@ TEST_F(CitizenFactoryTest, OneOrTwoStepOutOfALitBuildingTowardsTheStreetAndStayT
   for (const Citizen* citizen : cheering) {
     const engine::Vec3 walked = citizen->Owner().Position() - door;
     EXPECT_NEAR(glm::length(walked), 0.7f * glm::length(wayOut), 1e-3);
-    EXPECT_NEAR(glm::dot(glm::normalize(walked), glm::normalize(wayOut)), cheering.size() == 1 ? 1 : 0.866, 0.01);
+    EXPECT_NEAR(glm::dot(glm::normalize(walked), glm::normalize(wayOut)), cheering.size() == 1 ? 1 : 0.866,
+                0.01);
     EXPECT_NE(citizen->Owner().GetInChildren<BakedAnimator>()->CurrentClipData()->name, "citizen_walk");
   }
 }
@@ -43,10 +46,12 @@ TEST_F(CitizenFactoryTest, AStrollerGoesHomeOnceHerTimeIsUpAndVanishesAtHerDoor)
   Run(19);
   engine::Vec3 lastSeen{0};
   ASSERT_TRUE(stroller.Owner().IsActive());
-  EXPECT_TRUE(Eventually([&] {
-    if (stroller.Owner().IsActive()) lastSeen = stroller.Owner().Position();
-    return !stroller.Owner().IsActive();
-  }, 120));
+  EXPECT_TRUE(Eventually(
+      [&] {
+        if (stroller.Owner().IsActive()) lastSeen = stroller.Owner().Position();
+        return !stroller.Owner().IsActive();
+      },
+      120));
   EXPECT_LT(glm::distance(lastSeen, NodePosition(entrance)), 0.8f);
 }
 

@@ -78,7 +78,9 @@ TEST_F(PromptsTest, TheVisitButtonLeadsToItsBlockAndLeavesAMinuteAfterItsLatestS
 
 TEST_F(PromptsTest, AVideoButtonCompletesOnlyForAWholeVideo) {
   int completed = 0;
-  auto& button = *Spawn("{name: Offer, Frame: {size: 80}, Image: {}, VideoHandler: {adType: ShopDiamond}}", &Named("Hud")).Get<VideoHandler>();
+  auto& button = *Spawn("{name: Offer, Frame: {size: 80}, Image: {}, VideoHandler: {adType: ShopDiamond}}",
+                        &Named("Hud"))
+                      .Get<VideoHandler>();
   button.onComplete.Subscribe(&button, [&] { ++completed; });
   Step();
   Tap("Hud/Offer");
