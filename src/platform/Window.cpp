@@ -24,7 +24,6 @@ struct Video {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       throw std::runtime_error(fmt::format("There is no display to open a window on ({})", SDL_GetError()));
@@ -82,6 +81,9 @@ Window::Window(Mode mode, int width, int height) : state(std::make_unique<State>
 Window::~Window() = default;
 
 Window::News Window::Poll(Screen& screen) {
+  // The game is watched more than it is touched, so the screen must not dim while it shows.
+  Minimised() ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
+
   if (screen.wantsTyping != static_cast<bool>(SDL_IsTextInputActive())) {
     screen.wantsTyping ? SDL_StartTextInput() : SDL_StopTextInput();
   }

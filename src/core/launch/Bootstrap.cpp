@@ -124,7 +124,7 @@ void Bootstrap::OnNativeMessage(const std::string& msg) {
 
 void Bootstrap::SetTapticRate(const std::string& seconds) {
   Logger::Log<Bootstrap>("SetTapticRate({0})", seconds);
-  if (const auto rate = engine::TryParse<float>(seconds)) GlobalConfig::Instance().TapticRate = *rate;
+  if (const auto rate = engine::TryParse<double>(seconds)) GlobalConfig::Instance().TapticRate = *rate;
 }
 
 void Bootstrap::ShowOnDebugCanvas(std::string_view componentType) {

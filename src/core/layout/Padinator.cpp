@@ -8,13 +8,23 @@
 #include "engine/widgets/Frame.h"
 #include "monetisation/ads/Mediation.h"
 
+namespace {
+
+Padinator::ConditionAttribute WordsOf(const engine::Member* condition) {
+  const auto* words = condition ? condition->Find<Padinator::ConditionAttribute>() : nullptr;
+  return words ? *words : Padinator::ConditionAttribute();
+}
+
+}  // namespace
+
 void Padinator::Register(engine::Registry& types) {
   types.Class<Conditions>("Padinator.Conditions")
       .Property("Android", &Device::IsAndroid)
       .Property("iOS", &Device::IsIPhone)
       .Property("iPhoneX", &Device::iPhoneX)
       .Property("Tablet", &Device::IsTablet)
-      .Property("BannerAds", &Mediation::ShouldShowAds);
+      .Property("BannerAds", &Mediation::ShouldShowAds)
+      .With(ConditionAttribute{"Has", "No"});
   types.Class<ConditionInfo>("Padinator.ConditionInfo")
       .Field("propertyName", &ConditionInfo::propertyName)
       .Field("negate", &ConditionInfo::negate);
@@ -25,7 +35,9 @@ void Padinator::Register(engine::Registry& types) {
   types.Class<IResolutionChangedHandler>("IResolutionChangedHandler");
   types.Class<Padinator, engine::Component, IResolutionChangedHandler>("Padinator")
       .Requires<engine::Frame>()
-      .Field("pads", &Padinator::pads);
+      .Field("pads", &Padinator::pads)
+      .Method("Apply", &Padinator::Apply)
+      .Method("Restore", &Padinator::Restore);
   types.Class<iPhoneX, engine::Component>("iPhoneX");
 }
 
@@ -36,6 +48,12 @@ std::vector<std::string> Padinator::Conditions::Names() {
   return names;
 }
 
+std::vector<Padinator::ConditionPropertyInfo> Padinator::Conditions::Infos() {
+  std::vector<ConditionPropertyInfo> infos;
+  for (const std::string& name : Names()) infos.push_back({WordsOf(Property(name)), name});
+  return infos;
+}
+
 const engine::Member* Padinator::Conditions::Property(std::string_view name) {
   return engine::TypeOf<Conditions>().FindMember(name);
 }
@@ -43,6 +61,11 @@ const engine::Member* Padinator::Conditions::Property(std::string_view name) {
 bool Padinator::ConditionInfo::Holds() const {
   const engine::Member* condition = Conditions::Property(propertyName);
   return !condition || condition->Get({}).As<bool>() != negate;
+}
+
+std::string Padinator::ConditionInfo::ToString() const {
+  const ConditionAttribute words = WordsOf(Conditions::Property(propertyName));
+  return (negate ? words.negative : words.positive) + ' ' + propertyName;
 }
 
 bool Padinator::Pad::Accept() const { return std::ranges::all_of(conditions, &ConditionInfo::Holds); }

@@ -12,9 +12,20 @@
 /// Moves a frame out of the way of a notch or a banner, on the devices that have one.
 class Padinator : public engine::Component, public IResolutionChangedHandler {
 public:
+  /// Tags a condition with the words that go before its name in the log.
+  struct ConditionAttribute {
+    std::string positive = "Is";
+    std::string negative = "Not";
+  };
+
+  struct ConditionPropertyInfo : ConditionAttribute {
+    std::string name;
+  };
+
   /// The conditions are the registered properties of this class.
   struct Conditions {
     static std::vector<std::string> Names();
+    static std::vector<ConditionPropertyInfo> Infos();
     static const engine::Member* Property(std::string_view name);
   };
 
@@ -24,7 +35,7 @@ public:
 
     /// One that names no condition holds.
     bool Holds() const;
-    std::string ToString() const { return (negate ? "Not " : "Is ") + propertyName; }
+    std::string ToString() const;
   };
 
   struct Pad {

@@ -36,6 +36,11 @@ TEST_F(ScreenLayoutTest, AcceptedPadsMoveAFrameOnceHoweverOftenTheyAreApplied) {
   }
 }
 
+TEST_F(ScreenLayoutTest, APadIsDescribedInItsConditionsOwnWords) {
+  const Padinator::Pad pad{.conditions = {{"Tablet"}, {"BannerAds", true}, {"Misspelt", true}}};
+  EXPECT_EQ(pad.ToString(), "Is Tablet && No BannerAds && Not Misspelt");
+}
+
 TEST_F(ScreenLayoutTest, AListScrollsToANamedEntryButNotPastItsEnd) {
   engine::SceneObject& screen = Spawn(R"(
     Canvas: {}
