@@ -2,6 +2,7 @@
 
 #include "analytics/hub/Analytics.h"
 #include "core/events/EventDispatcher.h"
+#include "core/launch/SessionSettings.h"
 #include "core/scheduling/Executor.h"
 #include "monetisation/ads/InterstitialStrategyInterval.h"
 #include "monetisation/ads/MediationLog.h"
@@ -84,6 +85,7 @@ void AdSession::OnInterstitialLoadFailed(Text unit, Text error) {
 
 void AdSession::OnInterstitialDisplayed(Text unit) {
   Log(__func__, "{0}", unit);
+  SessionSettings::AppPausedByAds = true;
   Mediation::SetWatchInterstitialCount(Mediation::WatchInterstitialCount() + 1);
   Analytics::OnInterstitialStarted();
 }
@@ -134,6 +136,7 @@ void AdSession::OnRewardedLoadFailed(Text unit, Text error) {
 
 void AdSession::OnRewardedDisplayed(Text unit) {
   Log(__func__, "{0}", unit);
+  SessionSettings::AppPausedByAds = true;
   Raise(EventType::AdsAudioStart);
   Analytics::OnVideoShown(handler);
 }
