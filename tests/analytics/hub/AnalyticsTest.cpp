@@ -11,7 +11,9 @@ namespace {
 
 using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 class AnalyticsTest : public EconomyTest {
 protected:
@@ -82,7 +84,7 @@ TEST_F(AnalyticsTest, ProgressIsReportedByItsPlaceInTheCities) {
   const auto third = [&] { Analytics::OnBuildingUnlocked(*first.Buildings()[2]); };
   EXPECT_THAT(Sent(third), testing::IsSupersetOf({"[SocialSdk] LogAppEvent(unlocked_unit, unit=building 1-3)",
                                                   "[AttributionSdk] SendEvent(prog1)"}));
-  EXPECT_THAT(Sent(third), Contains(testing::HasSubstr("prog1")).Times(0));
+  EXPECT_THAT(Sent(third), Contains(HasSubstr("prog1")).Times(0));
   EXPECT_THAT(Sent([&] { Analytics::OnBuildingLit(*second.Buildings()[11]); }),
               testing::IsSupersetOf({"[SocialSdk] LogAppEvent(lit_unit, unit=building 2-2-2)",
                                      "[AttributionSdk] SendEvent(Progress, Level=212)"}));
@@ -93,6 +95,38 @@ TEST_F(AnalyticsTest, ProgressIsReportedByItsPlaceInTheCities) {
                                            "[GameStatisticsSdk] DesignEvent(unlocked_block_1_3)",
                                            "[AttributionSdk] SendEvent(open_park)"}));
   EXPECT_EQ(Logged("Third_block_2day"), 0);
+}
+
+TEST_F(AnalyticsTest, InTheSecondCityAVideoNamesTheCityExceptWhenItIsClicked) {
+  Start();
+  Boot();
+  Cities::Switch();
+  Cities::ReloadCurrent();
+  const Mediation::VideoHandler video(Mediation::RewardType::Offline, {}, {}, {{"rw_amount", "2"}});
+
+  EXPECT_THAT(Sent([&] { Analytics::OnVideoShown(video); }),
+              Contains(StartsWith("[AttributionSdk] SendEvent(RV_start, placement=Offline_city2, delay=")));
+  EXPECT_THAT(Sent([&] { Analytics::OnVideoClicked(video); }),
+              Contains("[AttributionSdk] SendEvent(RV_click, placement=Offline)"));
+  EXPECT_THAT(Sent([&] { Analytics::OnVideoCompleted(video, 1); }),
+              ElementsAre("[SocialSdk] LogAppEvent(rewarded_offline_shown)",
+                          "[CloudAnalyticsSdk] LogEvent(rewarded_offline_shown)",
+                          "[GameStatisticsSdk] DesignEvent(rewarded_offline_shown)",
+                          "[SocialSdk] LogAppEvent(rewarded_shown, rw_amount=2)",
+                          "[CloudAnalyticsSdk] LogEvent(rewarded_shown, rw_amount=2)",
+                          "[GameStatisticsSdk] DesignEvent(rewarded_shown)",
+                          testing::AllOf(HasSubstr("SendEvent(RV_finish, Level=0, Prestige=0, City="),
+                                         HasSubstr("placement=Offline_city2"))));
+}
+
+TEST_F(AnalyticsTest, SpendingMilestonesComeOnceAndOnlyOnTheFirstDay) {
+  Start();
+  const auto spent = [&](double total) { return Sent([=] { Analytics::OnDiamondSpent(total); }); };
+  EXPECT_THAT(spent(49), IsEmpty());
+  EXPECT_THAT(spent(50), Contains(HasSubstr("hardspend_50_d0")).Times(4));
+  EXPECT_THAT(spent(199), IsEmpty());
+  platform.Time().Advance(25 * 3600);
+  EXPECT_THAT(spent(200), IsEmpty());
 }
 
 TEST_F(AnalyticsTest, TheRemoteConfigurationCanSwitchPromotionOff) {

@@ -103,8 +103,9 @@ TEST_F(LaunchTest, TheCityAppearsWithinTenSecondsWhenEveryServerIsSilent) {
     if (request.timeout == 0 || waited < request.timeout) return std::nullopt;
     return HttpResponse{.error = "Timed out", .timedOut = true};
   };
-  for (const char* key : {"update.address", "geolocation.address", "telemetry.events", "telemetry.config",
-                          "telemetry.segmentation"})
+  for (const char* key : {"update.address", "geolocation.address", "telemetry.events",
+                          "telemetry.eventsFallback", "telemetry.config", "telemetry.configFallback",
+                          "telemetry.segmentation", "telemetry.segmentationFallback"})
     platform.settings->Set(key, "http://silent.invalid/");
   Launch();
   EXPECT_FALSE(InCity());
