@@ -87,6 +87,13 @@ void ExpectText(const Command& command, Session&) {
   ExpectAmong(texts, command.Phrase(), "the screen says");
 }
 
+void ExpectNoLog(const Command& command, Session& session) {
+  const std::string unwanted = command.Phrase();
+  for (const std::string& line : session.Log()) {
+    if (line.find(unwanted) != line.npos) throw std::runtime_error("the log has " + line);
+  }
+}
+
 void ListTexts(const Command&, Session&) {
   for (const auto& [object, text] : engine::survey::ReadableTexts()) {
     fmt::print("{}: {}\n", object->Path(), Unwrapped(text));
@@ -132,6 +139,7 @@ constexpr Verb Verbs[] = {
     {"expect-text", "TEXT", 1, Any, ExpectText},
     {"expect-log", "TEXT", 1, Any,
      [](auto& command, auto& session) { ExpectAmong(session.Log(), command.Phrase(), "the log ends"); }},
+    {"expect-no-log", "TEXT", 1, Any, ExpectNoLog},
     {"texts", "", 0, 0, ListTexts},
     {"targets", "", 0, 0, ListTargets},
     {"autoplay", "SECONDS", 1, 1,
