@@ -12,6 +12,7 @@
 #include "platform/Platform.h"
 #include "replay/Hand.h"
 #include "replay/Inspector.h"
+#include "replay/Monkey.h"
 #include "replay/Session.h"
 #include "replay/autoplay/Player.h"
 
@@ -144,6 +145,8 @@ constexpr Verb Verbs[] = {
     {"targets", "", 0, 0, ListTargets},
     {"autoplay", "SECONDS", 1, 1,
      [](auto& command, auto& session) { Player(session).Play(command.Seconds(0)); }},
+    {"monkey", "COUNT", 1, 1,
+     [](auto& command, auto& session) { Monkey(session).Play(static_cast<int>(command.Number(0))); }},
     {"shot", "FILE.png", 1, 1,
      [](auto& command, auto& session) { session.Photograph(command.arguments[0]); }},
 };
