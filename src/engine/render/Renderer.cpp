@@ -20,7 +20,8 @@ Handle<Texture> film;
 
 constexpr GLuint matrixInput = 5;
 constexpr float overlayDepth = 10000;
-constexpr int pixelsForAThread = 65'000;  // What it can draw at Medium in a sixtieth of a second.
+constexpr int pixelsForAThread = 35'000;  // What it can draw at Medium in a sixtieth of a second.
+constexpr int trianglesForAFlush = 4'000;
 constexpr int haloShrink = 4;
 constexpr double timeWrap = 7200;  // Seconds; keeps a shader's floats exact in a long sitting.
 
@@ -59,11 +60,12 @@ struct Renderer::Storage {
   gl::VertexArray meshInputs;
   gl::VertexArray noInputs;
   gl::Buffer instances;
+  bool software = IsSoftware();
 };
 
 Renderer::Renderer() : storage(std::make_unique<Storage>()) {
   current = this;
-  if (!IsSoftware()) return;
+  if (!storage->software) return;
   const glm::ivec2 size = ScreenSize();
   const auto threads = static_cast<int>(std::thread::hardware_concurrency());
   quality = size.x * size.y <= threads * pixelsForAThread ? Quality::Medium : Quality::Low;
@@ -183,7 +185,16 @@ void Renderer::DrawFinished(Camera& camera, const DrawList& list) {
 
   camera.picture.BindAsTarget();
   Clear(camera.background.WithAlpha(0));
-  for (const DrawList::Batch& batch : list.Batches()) Draw(batch, true);
+  int flushedAt = statistics.triangles;
+  for (const DrawList::Batch& batch : list.Batches()) {
+    Draw(batch, true);
+    // A software renderer's threads sit idle until a flush: let them fill pixels while this one places
+    // vertices.
+    if (storage->software && statistics.triangles - flushedAt >= trianglesForAFlush) {
+      glFlush();
+      flushedAt = statistics.triangles;
+    }
+  }
 
   camera.halos.BindAsTarget();
   Cover(camera.picture, *camera.finish, Gather);
