@@ -14,6 +14,7 @@ void CityData::Register(engine::Registry& types) {
       .Property("PrestigeCount", &CityDataStorage::PrestigeCount)
       .Property("LastPrestige", &CityDataStorage::LastPrestige)
       .Property("LastPrestigeIsPlus", &CityDataStorage::LastPrestigeIsPlus)
+      .Property("LastActiveTime", &CityDataStorage::LastActiveTime)
       .Property("Unlocked", &CityDataStorage::Unlocked);
 
   types.Class<CityData, engine::Asset>("CityData")
