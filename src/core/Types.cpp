@@ -22,6 +22,7 @@
 #include "core/layout/Padinator.h"
 #include "core/layout/ScrollRectLocator.h"
 #include "core/localisation/LanguageButton.h"
+#include "core/localisation/LocaleListener.h"
 #include "core/localisation/LocaleToken.h"
 #include "core/localisation/Localizable.h"
 #include "core/localisation/Localizer.h"
@@ -38,6 +39,7 @@
 #include "core/utilities/UtilityTypes.h"
 #include "core/wiring/ActionTrigger.h"
 #include "core/wiring/AutoAssignFields.h"
+#include "core/wiring/EditingHints.h"
 #include "core/wiring/MasterTool.h"
 #include "core/wiring/MethodTrigger.h"
 #include "core/wiring/Pickers.h"
@@ -86,6 +88,7 @@ void RegisterCoreTypes(engine::Registry& types) {
   Localizable::Register(types);
   LocaleToken::Register(types);
   LanguageButton::Register(types);
+  types.Class<LocaleListener, engine::Component>("LocaleListener");
 
   Popup::Register(types);
   PopupContainer::Register(types);
@@ -111,6 +114,9 @@ void RegisterCoreTypes(engine::Registry& types) {
   InputManager::Register(types);
   EscapePropagator::Register(types);
 
+  types.Class<wex::SampleAttributes, engine::Component>("wex.SampleAttributes")
+      .Field("hp", &wex::SampleAttributes::hp)
+      .With(wex::ReadOnlyAttribute());
   wex::pooling::PoolingMasterSetting::Register(types);
   wex::pooling::PoolingMasterLoader::Register(types);
   wex::pooling::PrefabHandler::Register(types);

@@ -29,6 +29,8 @@ public:
   std::string Name() const override { return "AdjustAnalytics"; }
   void Initialize(OnComplete onComplete) override;
   void OnDeferredDeeplink(Text info) const { Log("OnDeferredDeeplink: {0}", info); }
+
+  std::string Token;
 };
 
 class DevToDevAnalytics : public SilentAnalytics {
@@ -36,11 +38,17 @@ public:
   std::string Name() const override { return "DevToDevAnalytics"; }
   void LogEarnCurrency(const CurrencyReport& report) override;
   void Tutorial(int step) const { Log("Tutorial {0}", step); }
+
+  std::string AppId;
+  std::string AppSecret;
+  bool DebugMode = false;
 };
 
 class TenjinAnalytics : public SilentAnalytics {
 public:
   std::string Name() const override { return "TenjinAnalytics"; }
+
+  std::string TenjinApiKey;
 };
 
 class TzAnalytics : public SilentAnalytics {

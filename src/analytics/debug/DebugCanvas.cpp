@@ -44,7 +44,7 @@ void DebugCanvas::ToggleQuality() const {
 }
 
 void DebugCanvas::TestInterSplit() {
-  const auto* test = SplittestController::Instance().GetTest<InterstitialIntervalTest>();
+  const auto* test = SplittestController::Instance().InterstitialIntervalTest();
   if (!test) return;
   std::string lines;
   for (const auto& [variant, hits] : test->TestRollAll(10000)) {

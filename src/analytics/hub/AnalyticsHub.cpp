@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "analytics/backends/BackEnds.h"
+#include "analytics/hub/EventNames.h"
 #include "analytics/hub/HasSentCachedValue.h"
 #include "core/profile/Settings.h"
 #include "core/scheduling/Executor.h"
@@ -57,6 +58,11 @@ std::vector<std::string> ClientNames(Flags except) {
 }
 
 }  // namespace
+
+AnalyticsHub::HasSentCachedValue AnalyticsHub::HardSpent50(Names::hardspend_50_d0);
+AnalyticsHub::HasSentCachedValue AnalyticsHub::HardSpent200(Names::hardspend_200_d0);
+AnalyticsHub::HasSentCachedValue AnalyticsHub::Tap500(Names::tap_500_d0);
+AnalyticsHub::HasSentCachedValue AnalyticsHub::Tap3000(Names::tap_3000_d0);
 
 const std::vector<AnalyticsHub::Client>& AnalyticsHub::Clients() {
   static const std::vector<Client> clients = [] {
@@ -152,9 +158,9 @@ void AnalyticsHub::CheckSendOpenPark() {
 
 void AnalyticsHub::LogPlayTimeBasedEvents() {
   const float minutes = TimePlayedSeconds() / 60;
-  LogEventUniqueWhen("time_30m_d0", minutes >= 30 && IsDayZero());
-  LogEventUniqueWhen("time_1h_d0", minutes >= 60 && IsDayZero());
-  LogEventUniqueWhen("time_2h_d0", minutes >= 120 && IsDayZero());
+  LogEventUniqueWhen(Names::time_30m_d0, minutes >= 30 && IsDayZero());
+  LogEventUniqueWhen(Names::time_1h_d0, minutes >= 60 && IsDayZero());
+  LogEventUniqueWhen(Names::time_2h_d0, minutes >= 120 && IsDayZero());
 }
 
 void AnalyticsHub::LogEvent(ClientFlags mask, Text name, std::optional<float> value,

@@ -59,6 +59,7 @@ public:
     virtual std::string AnalyticsID() const = 0;
   };
 
+  struct Names;
   class HasSentCachedValue;
 
   struct Client {
@@ -151,6 +152,11 @@ public:
 protected:
   static void CheckSendOpenPark();
 
+  static HasSentCachedValue HardSpent50;
+  static HasSentCachedValue HardSpent200;
+  static HasSentCachedValue Tap500;
+  static HasSentCachedValue Tap3000;
+
 private:
   static void WriteLog(std::string_view tag, Text text);
   static void WriteError(std::string_view tag, Text text);
@@ -160,5 +166,9 @@ private:
   static void LogPlayTimeBasedEvents();
   static void LogLevel(Text name, Text levelId, std::optional<float> value, const EventParameters& params,
                        ClientFlags mask);
+  static void LogLevelStart(Text levelId, const EventParameters& params, ClientFlags mask);
+  static void LogLevelInterupted(Text levelId, const EventParameters& params, ClientFlags mask);
+  static void LogLevelFailed(Text levelId, const EventParameters& params, ClientFlags mask);
+  static void LogLevelAchieved(Text levelId, float playTime, const EventParameters& params, ClientFlags mask);
   static void StopTracking(std::string_view tag, Text levelId);
 };

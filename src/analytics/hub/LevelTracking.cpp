@@ -16,6 +16,23 @@ void AnalyticsHub::LogLevel(Text name, Text levelId, std::optional<float> value,
   LogEvent(mask, name, value, params.With({{"level", levelId}}));
 }
 
+void AnalyticsHub::LogLevelStart(Text levelId, const EventParameters& params, ClientFlags mask) {
+  LogLevel("Level Started", levelId, {}, params, mask);
+}
+
+void AnalyticsHub::LogLevelInterupted(Text levelId, const EventParameters& params, ClientFlags mask) {
+  LogLevel("Level Interupted", levelId, {}, params, mask);
+}
+
+void AnalyticsHub::LogLevelFailed(Text levelId, const EventParameters& params, ClientFlags mask) {
+  LogLevel("Level Failed", levelId, {}, params, mask);
+}
+
+void AnalyticsHub::LogLevelAchieved(Text levelId, float playTime, const EventParameters& params,
+                                    ClientFlags mask) {
+  LogLevel("Level Achieved", levelId, playTime, params, mask);
+}
+
 void AnalyticsHub::StopTracking(std::string_view tag, Text levelId) {
   if (trackingLevel != levelId)
     Error(tag, "Currently Tracking {0}, while passed {1}", trackingLevel, levelId);
@@ -27,24 +44,24 @@ void AnalyticsHub::OnLevelStarted(Text levelId, const EventParameters& params, C
   if (trackingLevel && trackingLevel != levelId) {
     Error("Analytics.OnLevelStarted", "Currently tracking {0}, while {1} starts", trackingLevel, levelId);
   }
-  if (!levelId.empty()) LogLevel("Level Started", levelId, {}, params, mask);
+  if (!levelId.empty()) LogLevelStart(levelId, params, mask);
   trackingLevel = levelId;
   levelPlayedTime = 0;
 }
 
 void AnalyticsHub::OnLevelInterupted(Text levelId, const EventParameters& params, ClientFlags mask) {
-  LogLevel("Level Interupted", levelId, {}, params, mask);
+  LogLevelInterupted(levelId, params, mask);
   StopTracking("Analytics.OnLevelInterupted", levelId);
 }
 
 void AnalyticsHub::OnLevelFailed(Text levelId, const EventParameters& params, ClientFlags mask) {
-  LogLevel("Level Failed", levelId, {}, params, mask);
+  LogLevelFailed(levelId, params, mask);
   StopTracking("Analytics.OnLevelFailed", levelId);
 }
 
 void AnalyticsHub::OnLevelPassed(Text levelId, const EventParameters& params, ClientFlags mask) {
   Log("OnLevelPassed", "{0}, play time {1}", levelId, levelPlayedTime);
-  LogLevel("Level Achieved", levelId, levelPlayedTime, params, mask);
+  LogLevelAchieved(levelId, levelPlayedTime, params, mask);
   StopTracking("Analytics.OnLevelPassed", levelId);
 }
 

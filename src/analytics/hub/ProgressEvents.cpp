@@ -3,6 +3,7 @@
 
 #include "analytics/backends/BackEnds.h"
 #include "analytics/hub/Analytics.h"
+#include "analytics/hub/EventNames.h"
 #include "analytics/hub/HasSentCachedValue.h"
 #include "analytics/splittests/SplittestController.h"
 #include "core/profile/Settings.h"
@@ -31,14 +32,14 @@ struct Milestone {
   bool dayZeroOnly = false;
 };
 constexpr Milestone Milestones[] = {
-    {"prog_7house_d0", 1, 7, true},
-    {"prog_blockB_d0", 2, 1, true},
-    {"prog1", 1, 3},
-    {"prog2", 1, 5},
-    {"prog3", 1, 9},
-    {"prog4", 2, 5},
-    {"prog5", 2, 10},
-    {"prog6", 3, 3},
+    {Analytics::Names::prog_7house_d0, 1, 7, true},
+    {Analytics::Names::prog_blockB_d0, 2, 1, true},
+    {Analytics::Names::prog1, 1, 3},
+    {Analytics::Names::prog2, 1, 5},
+    {Analytics::Names::prog3, 1, 9},
+    {Analytics::Names::prog4, 2, 5},
+    {Analytics::Names::prog5, 2, 10},
+    {Analytics::Names::prog6, 3, 3},
 };
 
 /// Where a block or building is, counted from 1 as the reports do.
@@ -63,7 +64,7 @@ void ReportBlock(std::string_view hook, const std::string& event, const Address&
 }
 
 void ReportOnTheWayToCity2(const std::string& metric) {
-  if (auto* test = SplittestController::Instance().GetTest<EarlierSecondCityTest>())
+  if (auto* test = SplittestController::Instance().EarlierSecondCityTest())
     test->ChangeMetric(metric, "open");
 }
 
@@ -74,7 +75,7 @@ void ReportPrestige(const std::string& event, int count, const CityData& city) {
   if (Cities::PrestigeCount() == 5 && Analytics::Days() <= 5) {
     Analytics::GetClient<Pellum::AppsflyerAnalytics>()->LogEvent("Fifth_prestige_5day", {}, {});
   }
-  Analytics::LogEventUniqueWhen("prog_prestige_d0", Analytics::IsDayZero());
+  Analytics::LogEventUniqueWhen(Analytics::Names::prog_prestige_d0, Analytics::IsDayZero());
 }
 
 }  // namespace
@@ -90,7 +91,7 @@ void Analytics::OnBuildingUnlocked(const BuildingData& building) {
                                               (!milestone.dayZeroOnly || IsDayZero()));
     }
   }
-  LogEvent("progress_simple");
+  LogEvent(Names::progress_simple);
 }
 
 void Analytics::OnBuildingLit(const BuildingData& building) {
@@ -138,12 +139,10 @@ void Analytics::OnTutorial(int steps, Text name) {
 }
 
 void Analytics::OnTapped() {
-  static HasSentCachedValue tap500("tap_500_d0");
-  static HasSentCachedValue tap3000("tap_3000_d0");
   const std::int64_t taps = Pellum::Settings::Taps() + 1;
   Pellum::Settings::SetTaps(taps);
-  LogEventUniqueWhen("tap_500_d0", taps >= 500 && IsDayZero(), tap500);
-  LogEventUniqueWhen("tap_3000_d0", taps >= 3000 && IsDayZero(), tap3000);
+  LogEventUniqueWhen(Names::tap_500_d0, taps >= 500 && IsDayZero(), Tap500);
+  LogEventUniqueWhen(Names::tap_3000_d0, taps >= 3000 && IsDayZero(), Tap3000);
 }
 
 std::string Analytics::LevelID(const BuildingData& building) {

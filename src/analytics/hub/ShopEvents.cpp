@@ -1,6 +1,7 @@
 #include "analytics/backends/BackEnds.h"
 #include "analytics/backends/GameTuneHelper.h"
 #include "analytics/hub/Analytics.h"
+#include "analytics/hub/EventNames.h"
 #include "analytics/hub/HasSentCachedValue.h"
 #include "analytics/splittests/SplittestController.h"
 #include "analytics/telemetry/TessalyController.h"
@@ -47,10 +48,8 @@ void Analytics::OnPurchaseValidated(const Inventory::Product& product) {
 }
 
 void Analytics::OnDiamondSpent(SecuredDouble totalSpent) {
-  static HasSentCachedValue hardSpent50("hardspend_50_d0");
-  static HasSentCachedValue hardSpent200("hardspend_200_d0");
-  LogEventUniqueWhen("hardspend_50_d0", IsDayZero() && totalSpent >= 50, hardSpent50);
-  LogEventUniqueWhen("hardspend_200_d0", IsDayZero() && totalSpent >= 200, hardSpent200);
+  LogEventUniqueWhen(Names::hardspend_50_d0, IsDayZero() && totalSpent >= 50, HardSpent50);
+  LogEventUniqueWhen(Names::hardspend_200_d0, IsDayZero() && totalSpent >= 200, HardSpent200);
 }
 
 void Analytics::OnSpentHard(Text placement, SecuredDouble value, SecuredDouble amount) {

@@ -38,18 +38,18 @@ bool SplittestController::AddIfStored() {
 
 void SplittestController::Start() {
   allTests.clear();
-  if (AddIfStored<StarterPackPriceTest>()) {
-    allTests.push_back(std::make_unique<StarterPackTimeTest>());
-    allTests.push_back(std::make_unique<SkipAdsByDiamondTest>());
-    allTests.push_back(std::make_unique<StarterPackShowX3ValueTest>());
-    allTests.push_back(std::make_unique<InterstitialIntervalTest>());
+  if (AddIfStored<::StarterPackPriceTest>()) {
+    allTests.push_back(std::make_unique<::StarterPackTimeTest>());
+    allTests.push_back(std::make_unique<::SkipAdsByDiamondTest>());
+    allTests.push_back(std::make_unique<::StarterPackShowX3ValueTest>());
+    allTests.push_back(std::make_unique<::InterstitialIntervalTest>());
   } else {
     AddIfStored<StarterPackRewardTest>();
   }
-  AddIfStored<TrueNoAdsTest>();
-  AddIfStored<FasterSeaCityTest>();
-  AddIfStored<LevelUpTest>();
-  AddIfStored<BigPriceBeforeTest>();
+  AddIfStored<::TrueNoAdsTest>();
+  AddIfStored<::FasterSeaCityTest>();
+  AddIfStored<::LevelUpTest>();
+  AddIfStored<::BigPriceBeforeTest>();
 
   std::vector<std::string> running;
   for (const auto& test : allTests) {
@@ -66,14 +66,16 @@ void SplittestController::OnPurchased(const std::string& productId) {
   if (!started) return Logger::Error<SplittestController>("OnPurchased: not started yet");
 
   if (Store::IsStarterPack(productId)) {
-    ChangeStatus<StarterPackPriceTest, StarterPackTimeTest, StarterPackShowX3ValueTest>("purchased", true);
+    ChangeStatus<::StarterPackPriceTest, ::StarterPackTimeTest, ::StarterPackShowX3ValueTest>("purchased",
+                                                                                              true);
   }
-  if (Store::IsSpecialOffer(productId)) ChangeStatus<TrueNoAdsTest, BigPriceBeforeTest>("purchased", true);
+  if (Store::IsSpecialOffer(productId))
+    ChangeStatus<::TrueNoAdsTest, ::BigPriceBeforeTest>("purchased", true);
   if (Store::IsLevelUpPack(productId)) {
     const int tier = productId.ends_with("_regular") ? -1 : productId.back() - '1';
-    ChangeStatus<LevelUpTest>("purchased", false, {{"tier", engine::Format("B{0}", tier)}});
+    ChangeStatus<::LevelUpTest>("purchased", false, {{"tier", engine::Format("B{0}", tier)}});
   }
-  auto* twoStarters = GetTest<DoubleStarterPackTest>();
+  auto* twoStarters = DoubleStarterPackTest();
   if (twoStarters && (Store::IsStarterPack(productId) || Store::IsLittleStarterPack(productId))) {
     twoStarters->ForceChangeStatus("purch", false, {{"ProductID", productId}});
   }
@@ -89,37 +91,37 @@ Splittest* SplittestController::TestByName(const std::string& name) const {
 }
 
 std::string SplittestController::StarterPackProductID() const {
-  const auto* test = GetTest<StarterPackPriceTest>();
+  const auto* test = StarterPackPriceTest();
   return test ? test->ProductID() : "starter_pack_3";
 }
 
 std::string SplittestController::StarterPackRegularProductID() const {
-  const auto* test = GetTest<StarterPackPriceTest>();
+  const auto* test = StarterPackPriceTest();
   return test ? test->RegularProductID() : "starter_pack_final_regular";
 }
 
 std::string SplittestController::TrueNoAdsProductID() const {
-  const auto* test = GetTest<TrueNoAdsTest>();
+  const auto* test = TrueNoAdsTest();
   return test ? test->ProductID() : "true_no_ads_2";
 }
 
 bool SplittestController::HasLevelUpOffer() const {
-  const auto* test = GetTest<LevelUpTest>();
+  const auto* test = LevelUpTest();
   return !test || test->HasOffer();
 }
 
 bool SplittestController::DoubleStarterPack() const {
-  const auto* test = GetTest<DoubleStarterPackTest>();
+  const auto* test = DoubleStarterPackTest();
   return !test || test->Yes();
 }
 
 bool SplittestController::EarlierCity2() const {
-  const auto* test = GetTest<EarlierSecondCityTest>();
+  const auto* test = EarlierSecondCityTest();
   return test && test->Earlier();
 }
 
 bool SplittestController::FasterSeaCity() const {
-  const auto* test = GetTest<FasterSeaCityTest>();
+  const auto* test = FasterSeaCityTest();
   return test && test->Yes();
 }
 

@@ -8,7 +8,7 @@
 
 /// Owns the split tests that this install takes part in, and gives features the values that depend on
 /// them. Only installs that already carry a variant take part, so a fresh one has no test at all.
-class SplittestController : public engine::Object, private Splittest::IListener {
+class SplittestController : public engine::Object, public SplittestNames, private Splittest::IListener {
 public:
   static constexpr double StarterPackTimeLimit = 43200;
   static constexpr bool StarterPackAvailable = true;
@@ -39,6 +39,19 @@ public:
       if (test) test->ChangeStatus(status, complete, extras);
     }
   }
+
+  auto* StarterPackPriceTest() const { return GetTest<::StarterPackPriceTest>(); }
+  auto* StarterPackTimeTest() const { return GetTest<::StarterPackTimeTest>(); }
+  auto* SkipAdsByDiamondTest() const { return GetTest<::SkipAdsByDiamondTest>(); }
+  auto* StarterPackShowX3ValueTest() const { return GetTest<::StarterPackShowX3ValueTest>(); }
+  auto* InterstitialIntervalTest() const { return GetTest<::InterstitialIntervalTest>(); }
+  auto* TrueNoAdsTest() const { return GetTest<::TrueNoAdsTest>(); }
+  auto* LevelUpTest() const { return GetTest<::LevelUpTest>(); }
+  auto* FasterSeaCityTest() const { return GetTest<::FasterSeaCityTest>(); }
+  auto* BigPriceBeforeTest() const { return GetTest<::BigPriceBeforeTest>(); }
+  auto* LevelUpRewTest() const { return GetTest<::LevelUpRewTest>(); }
+  auto* DoubleStarterPackTest() const { return GetTest<::DoubleStarterPackTest>(); }
+  auto* EarlierSecondCityTest() const { return GetTest<::EarlierSecondCityTest>(); }
 
   std::string StarterPackProductID() const;
   std::string StarterPackRegularProductID() const;

@@ -38,7 +38,7 @@ double StarterPackTimeTest::TimeLimit() const { return ByVariant(*this, {7200.0,
 State StarterPackTimeTest::CheckPreCondition() const { return UnlessStarterPackBought(); }
 
 State StarterPackShowX3ValueTest::CheckPreCondition() const {
-  const auto* price = SplittestController::Instance().GetTest<StarterPackPriceTest>();
+  const auto* price = SplittestController::Instance().StarterPackPriceTest();
   return price && price->IsRunnig() ? State::None : State::Rejected;
 }
 

@@ -3,10 +3,12 @@
 #include <map>
 
 #include "analytics/splittests/Splittest.h"
+#include "analytics/splittests/SplittestNames.h"
 
 class StarterPackPriceTest : public Splittest {
 public:
-  explicit StarterPackPriceTest(std::string name = "StarterPackPrice") : Splittest(std::move(name)) {}
+  explicit StarterPackPriceTest(std::string name = SplittestNames::TestStarterPackPrice)
+      : Splittest(std::move(name)) {}
   Names Variants() const override { return {"A", "B", "C"}; }
   virtual std::string ProductID() const;
   std::string RegularProductID() const { return ProductID() + "_regular"; }
@@ -17,13 +19,13 @@ private:
 
 class StarterPackRewardTest : public StarterPackPriceTest {
 public:
-  StarterPackRewardTest() : StarterPackPriceTest("StarterPackReward") {}
+  StarterPackRewardTest() : StarterPackPriceTest(SplittestNames::TestStarterPackReward) {}
   std::string ProductID() const override;
 };
 
 class StarterPackTimeTest : public Splittest {
 public:
-  StarterPackTimeTest() : Splittest("StarterPackTimeLimit") {}
+  StarterPackTimeTest() : Splittest(SplittestNames::TestStarterPackTimeLimit) {}
   /// Seconds.
   double TimeLimit() const;
 
@@ -33,13 +35,13 @@ private:
 
 class SkipAdsByDiamondTest : public Splittest {
 public:
-  SkipAdsByDiamondTest() : Splittest("SkipAdsByDiamond") {}
+  SkipAdsByDiamondTest() : Splittest(SplittestNames::TestSkipAdsByDiamond) {}
   bool ShouldSkip() const { return ActiveVariantIndex() == 1; }
 };
 
 class StarterPackShowX3ValueTest : public Splittest {
 public:
-  StarterPackShowX3ValueTest() : Splittest("StarterPackShowX3Value") {}
+  StarterPackShowX3ValueTest() : Splittest(SplittestNames::TestStarterPackShowX3Value) {}
   bool ShouldShow() const { return ActiveVariantIndex() == 1; }
 
 private:
@@ -50,7 +52,7 @@ class InterstitialIntervalTest : public Splittest {
 public:
   static constexpr double Unlimited = 31536000;
 
-  InterstitialIntervalTest() : Splittest("InterstitialInterval") {}
+  InterstitialIntervalTest() : Splittest(SplittestNames::TestInterstitialInterval) {}
   Names Variants() const override { return {"A", "B", "no_inters"}; }
   /// Seconds.
   double Interval() const;
@@ -64,20 +66,20 @@ private:
 
 class TrueNoAdsTest : public Splittest {
 public:
-  TrueNoAdsTest() : Splittest("TrueNoAds") {}
+  TrueNoAdsTest() : Splittest(SplittestNames::TestTrueNoAds) {}
   std::string ProductID() const { return ActiveVariantIndex() == 1 ? "true_no_ads_2" : "true_no_ads"; }
   std::string RegularProductID() const { return ProductID() + "_regular"; }
 };
 
 class FasterSeaCityTest : public Splittest {
 public:
-  FasterSeaCityTest() : Splittest("FasterSeaCity") {}
+  FasterSeaCityTest() : Splittest(SplittestNames::TestFasterSeaCity) {}
   bool Yes() const { return ActiveVariantIndex() == 1; }
 };
 
 class LevelUpTest : public Splittest {
 public:
-  LevelUpTest() : Splittest("LevelUp") {}
+  LevelUpTest() : Splittest(SplittestNames::TestLevelUp) {}
   bool HasOffer() const { return ActiveVariantIndex() == 1; }
   std::string ProductID() const;
   std::string RegularProductID() const { return ProductID() + "_regular"; }
@@ -88,14 +90,14 @@ private:
 
 class BigPriceBeforeTest : public Splittest {
 public:
-  BigPriceBeforeTest() : Splittest("BigPriceBefore") {}
+  BigPriceBeforeTest() : Splittest(SplittestNames::TestBigPriceBefore) {}
   Names Variants() const override { return {"shown_discount", "shown_no_discount"}; }
   bool TrueNoAdsShowShowAtDay3() const { return ActiveVariantIndex() == 1; }
 };
 
 class LevelUpRewTest : public Splittest {
 public:
-  LevelUpRewTest() : Splittest("LevelUpRew") {}
+  LevelUpRewTest() : Splittest(SplittestNames::TestLevelUpRew) {}
   Names Variants() const override { return {"ctrl", "10lvl", "1to10lvl"}; }
 
 private:
@@ -104,14 +106,14 @@ private:
 
 class DoubleStarterPackTest : public Splittest {
 public:
-  DoubleStarterPackTest() : Splittest("TwoStarters") {}
+  DoubleStarterPackTest() : Splittest(SplittestNames::TestDoubleStarterPack) {}
   Names Variants() const override { return {"ctrl", "twoSt"}; }
   bool Yes() const { return ActiveVariantIndex() == 1; }
 };
 
 class EarlierSecondCityTest : public Splittest {
 public:
-  EarlierSecondCityTest() : Splittest("EarlierSecondCity") {}
+  EarlierSecondCityTest() : Splittest(SplittestNames::TestEarlierSecondCity) {}
   Names Variants() const override { return {"ctrl", "earlier"}; }
   bool Earlier() const { return ActiveVariantIndex() == 1; }
 

@@ -13,6 +13,7 @@
 #include "city/taps/TapProcessor.h"
 #include "core/input/InputManager.h"
 #include "core/launch/SessionSettings.h"
+#include "core/logging/Logger.h"
 #include "core/profile/Settings.h"
 #include "economy/cities/Cities.h"
 #include "economy/seasons/EventManager.h"
@@ -117,8 +118,10 @@ void CityBootstrap::BootView() {
 
 void CityBootstrap::CreateView() {
   const Parameters& parameters = Cities::Current().Parameters();
+  TimerLogger::Log("Start Injecting...");
   parameters.Inject(*tapProcessor);
   parameters.Inject(city->BulbFactory());
+  TimerLogger::Log("Finish Injecting!");
   city->Init();
   City::SetCurrent(city);
 }

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 
 #include "core/binding/DataBinder.h"
@@ -6,10 +7,27 @@
 #include "engine/assets/Reader.h"
 #include "engine/format/Format.h"
 #include "engine/widgets/Text.h"
+#include "platform/Log.h"
+
+namespace {
+
+bool IsOverloaded(const engine::Member& member) {
+  if (member.kind != engine::Member::Kind::Method) return false;
+  return std::ranges::any_of(member.owner->ownMembers, [&](const auto& other) {
+    return other->kind == member.kind && other->name == member.name && other->parameters != member.parameters;
+  });
+}
+
+}  // namespace
 
 const engine::Type* DataBinder::Wrapper::Init(const engine::Type* type, std::string_view name) {
   member = name;
   info = type ? type->FindMember(name) : nullptr;
+  if (info && IsOverloaded(*info)) {
+    platform::log::Error(
+        engine::Format("{0} / {1} / {2}", type->name, member, "Several methods have this name"));
+    info = nullptr;
+  }
   return info ? info->ValueType() : nullptr;
 }
 

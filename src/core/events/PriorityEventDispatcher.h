@@ -61,6 +61,7 @@ private:
 
     bool operator<(const Listener& other) const { return priority < other.priority; }
     bool operator==(const Listener& other) const { return handler == other.handler; }
+    std::string ToString() const { return "[Listener: Priority=" + std::to_string(priority) + "]"; }
   };
 
   std::map<Key, PriorityList<Listener>> nameToEvent;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,12 @@ public:
   const T& operator[](std::size_t index) const { return data[index]; }
   auto begin() const { return data.begin(); }
   auto end() const { return data.end(); }
+
+  std::string ToString() const {
+    std::string text;
+    for (const T& item : data) text += item.ToString() + ' ';
+    return text;
+  }
 
 private:
   static const T* FindIn(auto first, auto last, auto matches) {

@@ -85,6 +85,7 @@ void Bootstrap::StartServices() {
     Logger::Log<Bootstrap>("Analytics Initialized");
     if (!self) return;
     onceTelemetryIsReady([] {
+      TimerLogger::Log("Bootstrap: Boostraped");
       MainThreadExecutor::Queue([] { EventDispatcher::Instance().Dispatch(Pellum::EventType::Bootstraped); });
     });
   });

@@ -21,6 +21,7 @@ void Launcher::Register(engine::Registry& types) {
       "Tessaly.ForceAppUpdater.ResultVersionValidation",
       {"CorrectVersion", "IncorrectVersion", "NetworkError", "InternalError"});
   types.Class<Launcher, engine::Component>("Launcher")
+      .Field("alwaysShowGdpr", &Launcher::alwaysShowGdpr)
       .Property("ShouldLoadGame", &Launcher::ShouldLoadGame)
       .Method("OnBootstraped", &Launcher::OnBootstraped);
 }

@@ -30,4 +30,5 @@ private:
   bool updateChecked = false;
   bool bootstraped = false;
   bool gdpr = false;
+  bool alwaysShowGdpr = false;  ///< Data may set it; `NeedsConsent` does not ask.
 };

@@ -38,7 +38,9 @@ void Padinator::Register(engine::Registry& types) {
       .Field("pads", &Padinator::pads)
       .Method("Apply", &Padinator::Apply)
       .Method("Restore", &Padinator::Restore);
-  types.Class<iPhoneX, engine::Component>("iPhoneX");
+  types.Class<iPhoneX, engine::Component>("iPhoneX")
+      .Field("top", &iPhoneX::top)
+      .Field("bottom", &iPhoneX::bottom);
 }
 
 std::vector<std::string> Padinator::Conditions::Names() {
@@ -91,16 +93,24 @@ void Padinator::Apply() {
   Place(top, bottom);
 }
 
+engine::Vec2 Padinator::OriginalPosition() {
+  if (!originalPosition) originalPosition = Owner().Get<engine::Frame>()->AnchoredPosition();
+  return *originalPosition;
+}
+
+const engine::Insets& Padinator::OriginalMargin() {
+  if (!originalMargin) originalMargin = Owner().Get<engine::Frame>()->Margin();
+  return *originalMargin;
+}
+
 void Padinator::Place(float top, float bottom) {
   engine::Frame& frame = *Owner().Get<engine::Frame>();
   const engine::Anchor& anchor = frame.GetAnchor();
   if (!anchor.Stretches(1)) {
-    if (!originalPosition) originalPosition = frame.AnchoredPosition();
-    return frame.SetAnchoredPosition(*originalPosition + engine::Vec2(0, bottom - top));
+    return frame.SetAnchoredPosition(OriginalPosition() + engine::Vec2(0, bottom - top));
   }
 
-  if (!originalMargin) originalMargin = frame.Margin();
-  engine::Insets margin = *originalMargin;
+  engine::Insets margin = OriginalMargin();
   // A frame of the full height shrinks from both ends; any other keeps its height.
   const bool fullHeight = anchor.max.y - anchor.min.y >= 1;
   margin.top += fullHeight ? top : top - bottom;

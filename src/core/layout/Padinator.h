@@ -7,6 +7,7 @@
 #include "core/layout/IResolutionChangedHandler.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Component.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Insets.h"
 
 /// Moves a frame out of the way of a notch or a banner, on the devices that have one.
@@ -53,12 +54,17 @@ public:
   void Apply();
   void Restore() { Place(0, 0); }
   void ApplyNewResolution() override { Apply(); }
+  /// Each is captured the first time that it is needed.
+  engine::Vec2 OriginalPosition();
+  engine::Vec2 OriginalOffsetMin() { return {OriginalMargin().left, OriginalMargin().bottom}; }
+  engine::Vec2 OriginalOffsetMax() { return {-OriginalMargin().right, -OriginalMargin().top}; }
   /// Logs the name of every data provider in the scene.
   static void Haha();
 
 private:
   void OnEnable() override { Apply(); }
   void Place(float top, float bottom);
+  const engine::Insets& OriginalMargin();
 
   std::vector<Pad> pads{{.bottom = 85, .conditions = {{"iPhoneX"}}}};
   std::optional<engine::Vec2> originalPosition;
@@ -67,5 +73,10 @@ private:
 
 /// Decoration around a notch, which no Android phone shows.
 class iPhoneX : public engine::Component {
+public:
+  engine::Handle<engine::Image> top;
+  engine::Handle<engine::Image> bottom;
+
+private:
   void OnEnable() override { Owner().SetActive(false); }
 };

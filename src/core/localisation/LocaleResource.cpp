@@ -1,5 +1,7 @@
 #include "core/localisation/LocaleResource.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/reflection/Registry.h"
 
@@ -29,6 +31,17 @@ void LocaleResource::Register(engine::Registry& types) {
       .Field("code", &LocaleResource::code);
 }
 
+const LocaleEntry* LocaleResource::Category::operator[](std::string_view key) const {
+  const auto found = std::ranges::find(translations, key, &LocaleEntry::key);
+  return found == translations.end() ? nullptr : &*found;
+}
+
+void LocaleResource::Category::Set(const LocaleEntry& entry) {
+  const auto found = std::ranges::find(translations, entry.key, &LocaleEntry::key);
+  if (found == translations.end()) return translations.push_back(entry);
+  found->data = entry.data;
+}
+
 const LocaleEntry* LocaleResource::Get(std::string_view key) const {
   const auto found = entries.find(key);
   return found == entries.end() ? nullptr : &found->second;
@@ -41,5 +54,10 @@ void LocaleResource::Add(const engine::Node& texts) {
     if (!translation) continue;
     if (Contains(entry.key)) entry.Fail("there is already a text " + entry.key);
     entries[entry.key] = {entry.key, ReadData(entry, *translation)};
+
+    const std::string name = entry.key.substr(0, entry.key.find('/'));
+    auto category = std::ranges::find(categories, name, &Category::name);
+    if (category == categories.end()) category = categories.insert(category, {name, {}});
+    category->Set(entries[entry.key]);
   }
 }

@@ -12,6 +12,7 @@ void PoolingMasterSetting::Register(engine::Registry& types) {
       .Field("PoolSize", &PrefabProfile::poolSize)
       .Field("PreloadQty", &PrefabProfile::preloadQty);
   types.Class<PoolingMasterSetting, engine::Asset>("wex.pooling.PoolingMasterSetting")
+      .Field("hideInHierarchy", &PoolingMasterSetting::hideInHierarchy)
       .Field("PrefabProfiles", &PoolingMasterSetting::prefabProfiles);
 }
 

@@ -10,6 +10,9 @@
 
 namespace wex::pooling {
 
+using SpawnListener = engine::Event<engine::SceneObject&>;
+using DispawnListener = SpawnListener;
+
 /// For components that must know when their object comes out of the pool.
 class ISpawnHandler {
 public:
@@ -51,8 +54,8 @@ public:
   static void Despawn(engine::Component& component) { Despawn(component.Owner()); }
   static void Despawn(engine::Component& component, float delay) { Despawn(component.Owner(), delay); }
 
-  static inline engine::Event<engine::SceneObject&> onSpawn;
-  static inline engine::Event<engine::SceneObject&> onDispawn;
+  static inline SpawnListener onSpawn;
+  static inline DispawnListener onDispawn;
 };
 
 }  // namespace wex::pooling

@@ -39,6 +39,7 @@ class PoolingMasterSetting : public engine::Asset {
 public:
   static void Register(engine::Registry& types);
 
+  bool hideInHierarchy = false;  ///< A hint for tools that list the scene.
   std::vector<PrefabProfile> prefabProfiles;
 };
 

@@ -23,14 +23,17 @@ std::string Key() {
   return key.empty() ? "w7lamp4ghtr2by9k" : key;
 }
 
-/// Its own inverse.
-std::string Masked(std::string bytes) {
-  const std::string key = Key();
-  for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
-  return bytes;
-}
+/// Lays the key over the bytes, again and again; doing so twice gives them back.
+struct XorCipher {
+  std::string Masked(std::string bytes) const {
+    const std::string key = Key();
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] ^= key[i % key.size()];
+    return bytes;
+  }
+  std::string Scrambled(const std::string& bytes) const { return platform::Base64(Masked(bytes)); }
+};
 
-std::string Scrambled(const std::string& bytes) { return platform::Base64(Masked(bytes)); }
+constexpr XorCipher Cryptor;
 
 template <class T>
 T GetSecured(const std::string& key, T defaultValue) {
@@ -84,17 +87,17 @@ void PrefsAccess::PrefsSetVector3(Text key, engine::Vec3 value) {
   Store().SetString(key, engine::Format("{0:R}|{1:R}|{2:R}", value.x, value.y, value.z));
 }
 
-bool PrefsAccess::SecuredPrefsHasKey(Text key) { return Store().Has(Scrambled(key)); }
+bool PrefsAccess::SecuredPrefsHasKey(Text key) { return Store().Has(Cryptor.Scrambled(key)); }
 
 std::string PrefsAccess::SecuredPrefsGetString(Text key, Text defaultValue) {
-  const std::string stored = Store().GetString(Scrambled(key));
+  const std::string stored = Store().GetString(Cryptor.Scrambled(key));
   if (stored.empty()) return defaultValue;
-  if (const auto bytes = platform::FromBase64(stored)) return Masked(*bytes);
+  if (const auto bytes = platform::FromBase64(stored)) return Cryptor.Masked(*bytes);
   throw engine::FormatError("The secured preference is not Base64");
 }
 
 void PrefsAccess::SecuredPrefsSetString(Text key, Text value) {
-  Store().SetString(Scrambled(key), Scrambled(value));
+  Store().SetString(Cryptor.Scrambled(key), Cryptor.Scrambled(value));
 }
 
 int PrefsAccess::SecuredPrefsGetInt(Text key, int defaultValue) { return GetSecured(key, defaultValue); }

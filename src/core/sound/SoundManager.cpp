@@ -5,6 +5,7 @@
 #include "core/wiring/Selectors.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/Registry.h"
+#include "monetisation/ads/Mediation.h"
 
 namespace {
 
@@ -51,6 +52,16 @@ void SoundManager::OnStart() {
   if (instance != this) return;
   ToggleOnOff();
   if (background) PlayMusic(background);
+}
+
+void SoundManager::OnEnable() {
+  Mediation::OnAdShown.Subscribe(this, &SoundManager::OnAdShown);
+  Mediation::OnAdDismissed.Subscribe(this, &SoundManager::OnAdDismissed);
+}
+
+void SoundManager::OnDisable() {
+  Mediation::OnAdShown.Unsubscribe(this);
+  Mediation::OnAdDismissed.Unsubscribe(this);
 }
 
 void SoundManager::ToggleOnOff() { Mute(!Pellum::Settings::MusicEnabled(), !Pellum::Settings::SfxEnabled()); }

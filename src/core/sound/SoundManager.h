@@ -39,6 +39,10 @@ public:
 private:
   void OnCreate() override;
   void OnStart() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnAdShown() {}
+  void OnAdDismissed() {}
   void Mute(bool muteMusic, bool muteSfx);
 
   engine::Handle<engine::AudioSource> music;

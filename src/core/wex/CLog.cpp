@@ -9,7 +9,7 @@
 namespace wex {
 namespace {
 
-/// On the twelve-hour clock, with as many of the milliseconds' digits as count.
+/// `TIME_FORMAT`: on the twelve-hour clock, with as many of the milliseconds' digits as count.
 std::string TimeText() {
   const TimeSpan now = DateTime::Now().TimeOfDay();
   const double seconds =

@@ -14,6 +14,8 @@ class CLog {
 public:
   using Text = std::string_view;
 
+  static constexpr Text TIME_FORMAT = "hh:mm:ss.FFF";
+
   static bool IsEnabled() { return enabledLog && enabledDeviceLog; }
   static void SetEnableLog(bool enabled) { enabledLog = enabled; }
   static void SetEnabledDeviceLog(bool enabled);

@@ -1,5 +1,8 @@
 #include "core/binding/DataBinder.h"
 
+#include <stdexcept>
+
+#include "core/binding/Binder.h"
 #include "core/binding/Formatter.h"
 #include "core/binding/Providers.h"
 #include "core/profile/Settings.h"
@@ -60,6 +63,29 @@ TEST_F(Binding, ConvertersGiveTheirTypeOrTheirDefault) {
     EXPECT_EQ(result.GetType(), expected.GetType()) << converter;
   }
   EXPECT_THROW(Spawn("{Text: ~, DataBinder: Gold Integer}"), engine::AssetError);
+}
+
+TEST_F(Binding, ADottedPathIsReadAsFarAsItLeads) {
+  Purse purse;
+  Purse spare;
+  spare.owner = "Bo";
+  const Binder<std::string> holder("Spare.Holder");
+  EXPECT_EQ(holder.GetValue(purse), "");
+  purse.spare = &spare;
+  EXPECT_EQ(holder.GetValue(purse), "Bo");
+  EXPECT_THROW(Binder<int>(""), std::invalid_argument);
+}
+
+TEST_F(Binding, AnOverloadedMethodIsReportedAndLeftUnbound) {
+  struct Till {
+    void AddCoins(int) {}
+    void AddNote(float) {}
+  };
+  types.Class<Till>("Till").Method("Add", &Till::AddCoins).Method("Add", &Till::AddNote);
+  DataBinder::Wrapper wrapper;
+  wrapper.Init(&engine::TypeOf<Till>(), "Add");
+  EXPECT_EQ(wrapper.Info(), nullptr);
+  EXPECT_EQ(Logged("Till / Add / "), 1);
 }
 
 TEST_F(Binding, EachBindingFollowsItsOwnFiltersEvenWhileHidden) {

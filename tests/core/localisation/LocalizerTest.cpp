@@ -42,6 +42,19 @@ TEST_F(Localisation, AMissingTextFallsBackToEnglishThenToNothing) {
             "是YesEnglish only");
 }
 
+TEST_F(Localisation, TextsAreGroupedByTheStartOfTheirKeys) {
+  LocaleResource resource;
+  resource.code = "en";
+  engine::Assets::AddText("Few", "{Shop/Buy: {en: Buy}, Quit/Yes: {en: Aye}, Shop/On/off: {en: Switch}}");
+  resource.Add(engine::Assets::Document("Few"));
+  ASSERT_EQ(resource.Categories().size(), 2U);
+  LocaleResource::Category shop = resource.Categories().front();
+  shop.Set({"Shop/Buy", {.text = "Get"}});
+  ASSERT_EQ(shop.translations.size(), 2U);
+  EXPECT_EQ(shop["Shop/Buy"]->data.text, "Get");
+  EXPECT_EQ(shop["Quit/Yes"], nullptr);
+}
+
 TEST_F(Localisation, AKeyInTwoFilesIsRefused) {
   engine::Assets::AddText("texts/Extra", "Quit/Yes: {en: Aye}");
   EXPECT_THROW(Localizer::Initialize(), engine::AssetError);

@@ -3,6 +3,7 @@
 
 #include "core/wex/FixedLengthQueue.h"
 #include "core/wex/RandomPickers.h"
+#include "core/wex/SceneUtilities.h"
 #include "core/wex/Singletons.h"
 #include "support/EngineTest.h"
 
@@ -44,6 +45,20 @@ TEST_F(Wex, AMonoSingletonIsMadeOnDemandAndALaterCopyDestroysItself) {
   engine::SceneObject::Create("Second").Add<Beacon>();
   Step();
   EXPECT_EQ(world.FindAll<Beacon>(), std::vector{first});
+}
+
+TEST_F(Wex, ANewFrameLiesAtItsOffsetsOnAStretchedAndAFixedAxis) {
+  engine::SceneObject& parent = Spawn("Frame: {size: [200, 100]}");
+  engine::Frame& bar = wex::RectTransformUtil::Create("Bar", parent, {{0, 1}, {1, 1}}, {10, -30}, {-20, -5});
+  EXPECT_EQ(bar.RectIn(parent), (engine::Rect{{-90, 20}, {80, 45}}));
+}
+
+TEST_F(Wex, AFlatRayMeasuresInWorldUnitsWhateverItsDirectionsLength) {
+  engine::SceneObject::Create("Box").Add<engine::BoxCollider>();
+  const auto hit = wex::RayCastUtil::RayCast({-3, 0}, {10, 0}, 3, 1);
+  ASSERT_TRUE(hit);
+  EXPECT_FLOAT_EQ(hit->distance, 2.5f);
+  EXPECT_FALSE(wex::RayCastUtil::RayCast({-3, 0}, {10, 0}, 2, 1));
 }
 
 }  // namespace
