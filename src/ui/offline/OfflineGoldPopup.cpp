@@ -92,7 +92,9 @@ void OfflineGoldPopup::OnVideoRewarded(Claim& rewarded) {
   }
   // The notice can come after the video has closed and the player has made another choice.
   const SecuredDouble rest = rewarded.data.bonus * VideoMultiplier - rewarded.paid;
-  if (rest > 0) GamePopupController::Instance()->ShowGoldDoubled(rest);
+  if (rest <= 0) return;
+  rewarded.paid += rest;
+  GamePopupController::Instance()->ShowGoldDoubled(rest);
 }
 
 void OfflineGoldPopup::OnVideoDismissed(const Claim& watched) {
