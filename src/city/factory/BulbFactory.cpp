@@ -177,7 +177,9 @@ void BulbFactory::Restore(const BulbData& saved) {
   bulb->UpdateParameter(saved.powerMultiplier);
   bulb->ChangeView(saved.skinKey);
   if (bulb->IsKing()) {
-    city->KingController().SetKingBulb(dynamic_cast<GiantBulb*>(bulb));
+    auto* king = dynamic_cast<GiantBulb*>(bulb);
+    city->KingController().SetKingBulb(king);
+    if (king) king->SetKingController(city->KingController());
     bulb->SetSpeed(Constants::BulbKingSpeed);
   }
 

@@ -75,6 +75,7 @@ void BulbKingController::OnUpdate() {
 void BulbKingController::SpawnKing() {
   SwitchMonument(true);
   kingBulb = &city->BulbFactory().SpawnGiantBulb(*prefab);
+  kingBulb->SetKingController(*this);
   kingBulb->Owner().SetActive(false);  // Until the throne is up.
   arrival = Extensions::Delay(*this, 1, [this] { DropKing(); });
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "city/factory/BulbFactory.h"
+#include "city/king/BulbKingController.h"
 #include "city/particles/MainParticle.h"
 #include "city/walkers/BulbModelStore.h"
 #include "city/walkers/BulbVehicle.h"
@@ -37,10 +38,13 @@ void GiantBulb::Register(engine::Registry& types) {
       .Field("walkParticle", &GiantBulb::walkParticle)
       .Field("timePlayWalkParticles", &GiantBulb::timePlayWalkParticles)
       .Field("bulbVehicle", &GiantBulb::bulbVehicle)
+      .Property("KingController", &GiantBulb::KingController)
       .Property("State", &GiantBulb::State)
       .Method("OnPressed", &GiantBulb::OnPressed)
       .Method("JumpDown", [](GiantBulb& king) { king.JumpDown(); });
 }
+
+void GiantBulb::SetKingController(BulbKingController& value) { kingController = &value; }
 
 void GiantBulb::ChangeView(const std::string& skinKey) {
   Bulb::ChangeView(skinKey);

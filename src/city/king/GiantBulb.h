@@ -5,6 +5,7 @@
 
 #include "city/walkers/Bulb.h"
 
+class BulbKingController;
 class BulbModelStoreAnimator;
 class BulbVehicle;
 
@@ -20,6 +21,9 @@ public:
   static void Register(engine::Registry& types);
 
   KingState State() const { return state; }
+  /// The monument that brought him.
+  BulbKingController* KingController() const { return kingController; }
+  void SetKingController(BulbKingController& value);
   /// From the sky to where he is now.
   void FallDown(Callback onCompleted = {});
   /// From the throne into the street, and on to a building. `onCompleted` runs as he lands.
@@ -53,5 +57,6 @@ private:
   engine::Handle<BulbVehicle> bulbVehicle;
 
   std::size_t timePlayWalkParticleIndex = 0;
+  engine::Handle<BulbKingController> kingController;
   KingState state = KingState::None;
 };

@@ -12,7 +12,10 @@
 
 void Bulb::Register(engine::Registry& types) {
   types.Class<Bulb, Character>("Bulb")
+      .Field("spawnProbability", &Bulb::spawnProbability)
       .Field("data", &Bulb::data)
+      .Field("SpawnNode", &Bulb::spawnNode)
+      .Field("EndTime", &Bulb::endTime)
       .Property("EffectivePower", &Bulb::EffectivePower)
       .Property("EffectiveSpeed", &Bulb::EffectiveSpeed);
 }

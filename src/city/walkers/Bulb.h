@@ -38,6 +38,11 @@ public:
   void OnDespawn() override;
 
   BulbData data;
+  /// The factory draws the types by its own chances; this one is a designer's note on the template.
+  SecuredDouble spawnProbability;
+  // A citizen's way home. A bulb never goes home: it ends in a building.
+  int spawnNode = 0;
+  double endTime = 0;
 
 protected:
   /// Adds what multiplies its own power. Runs once in the object's life.

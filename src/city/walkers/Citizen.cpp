@@ -20,7 +20,9 @@ constexpr float secondsPerUnit = 0.75f;
 void Citizen::Register(engine::Registry& types) {
   types.Class<Citizen, Character>("Citizen")
       .Field("animator", &Citizen::animator)
-      .Field("bulbVehicle", &Citizen::bulbVehicle);
+      .Field("bulbVehicle", &Citizen::bulbVehicle)
+      .Field("SpawnNode", &Citizen::spawnNode)
+      .Field("EndTime", &Citizen::endTime);
 }
 
 void Citizen::OnSpawn() {

@@ -41,6 +41,7 @@ TEST_F(BulbKingControllerTest, TheKingComesAfterTheWaitButOnlyToACityThatNeedsLi
   Run(1.5);
   ASSERT_TRUE(Monument().KingBulb());
   EXPECT_EQ(Monument().KingBulb()->State(), KingState::OnThrone);
+  EXPECT_EQ(Monument().KingBulb()->KingController(), &Monument());
   EXPECT_EQ(MonumentState(), "monument_switch");
   EXPECT_EQ(Factory().Count(), 0);
 
@@ -98,6 +99,7 @@ TEST_F(BulbKingControllerTest, AWalkingKingIsSavedAndIsKingAgainAfterwards) {
   Factory().Save();
   Reload();
   ASSERT_TRUE(Monument().KingBulb());
+  EXPECT_EQ(Monument().KingBulb()->KingController(), &Monument());
   EXPECT_EQ(Monument().KingBulb()->EffectiveSpeed(), 2.25f);
   ASSERT_TRUE(Eventually([] { return !Monument().KingBulb(); }));
   EXPECT_EQ(target.Bulbs(), 50);
