@@ -48,9 +48,9 @@ void Block::Init(::City& owner) {
   }
 }
 
-void Block::Show() {
-  unlockBlock->OnBlockShown(*data);
-  fog->SetActive(!data->Unlocked());
+void Block::Show(BlockData& shown) {
+  unlockBlock->OnBlockShown(shown);
+  fog->SetActive(!shown.Unlocked());
   for (Building* building : buildings) building->Show();
 }
 

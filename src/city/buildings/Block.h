@@ -21,7 +21,9 @@ public:
   static void Register(engine::Registry& types);
 
   void Init(::City& owner);
-  void Show();
+  void Show() { Show(*data); }
+  /// Brings the view in line with the model.
+  void Show(BlockData& shown);
   /// Pays for the block; false when it is already open or too dear.
   bool Unlock();
   void PlayFirework();

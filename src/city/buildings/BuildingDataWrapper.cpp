@@ -101,12 +101,12 @@ void BuildingDataWrapper::Init(::Building& view) {
   data->OnChanged.Subscribe(this, &BuildingDataWrapper::OnGoldChange);
 }
 
-void BuildingDataWrapper::Show() {
-  building->SetUnlockable(data->Unlockable());
-  building->SetUnlocked(data->Unlocked(), false);
-  building->SetLit(data->Lit(), false);
-  if (data->Lit()) StartCollect();
-  building->ChangeEvolvedVisual(data->LastEvolvedIndex(), false);
+void BuildingDataWrapper::Show(BuildingData& shown) {
+  building->SetUnlockable(shown.Unlockable());
+  building->SetUnlocked(shown.Unlocked(), false);
+  building->SetLit(shown.Lit(), false);
+  if (shown.Lit()) StartCollect();
+  building->ChangeEvolvedVisual(shown.LastEvolvedIndex(), false);
   UpdateCashIcon();
   RaiseChanged();
 

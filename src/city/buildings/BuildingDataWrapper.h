@@ -28,7 +28,9 @@ public:
   static void Register(engine::Registry& types);
 
   void Init(::Building& view);
-  void Show();
+  void Show() { Show(*data); }
+  /// Brings the view in line with the model.
+  void Show(BuildingData& shown);
   Filters BindingFilters() const override { return {"info", "progress", "upgrade"}; }
   void OnGoldChange() { RaiseChanged("info"); }
 

@@ -16,6 +16,7 @@ void BuildingDecorate::Register(engine::Registry& types) {
       .Field("colorV", &MaterialProperty::colorV);
   types.Class<BuildingDecorate, engine::Component>("BuildingDecorate")
       .Requires<engine::MeshRenderer>()
+      .Field("encapsulated", &BuildingDecorate::encapsulated)
       .Field("preview", &BuildingDecorate::preview)
       .Field("darkProperties", &BuildingDecorate::darkProperties)
       .Field("lightProperties", &BuildingDecorate::lightProperties);
@@ -34,8 +35,12 @@ void BuildingDecorate::Simulate(float alpha) {
 std::vector<MaterialProperty> BuildingDecorate::Capture() const {
   const engine::ShaderValues& values = Owner().Get<engine::MeshRenderer>()->material->values;
   std::vector<MaterialProperty> captured;
+  captured.reserve(floatProps.size() + colorProps.size());
   for (const std::string_view name : floatProps)
     captured.push_back({.name = std::string(name), .floatV = values.GetFloat(name)});
+  for (const std::string_view name : colorProps)
+    captured.push_back(
+        {.name = std::string(name), .type = MaterialProperty::Type::Color, .colorV = values.GetColor(name)});
   return captured;
 }
 

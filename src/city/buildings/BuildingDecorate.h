@@ -35,9 +35,12 @@ public:
 private:
   static constexpr std::array<std::string_view, 4> floatProps{"_DiffuseStrength", "_AmbientStrength",
                                                               "_ShadowStrength", "_LightFactor"};
+  /// Captured with the others, though no mesh of ours blends a colour yet.
+  static constexpr std::array<std::string_view, 0> colorProps{};
 
   std::vector<MaterialProperty> Capture() const;
 
+  bool encapsulated = true;  ///< Kept for the authoring tools; the game does not read it.
   bool preview = true;
   std::vector<MaterialProperty> darkProperties{{.name = "_LightFactor", .floatV = 0}};
   std::vector<MaterialProperty> lightProperties{{.name = "_LightFactor", .floatV = 1}};
