@@ -13,31 +13,37 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
 
 }  // namespace
 
-void ActionTrigger::Register(engine::Registry& types) {
-  types.Class<ActionTrigger, engine::Component>("ActionTrigger")
-      .Field("target", &ActionTrigger::target)
-      .Field("chain", &ActionTrigger::chain)
-      .Method("Trigger", [](ActionTrigger& self) { self.Trigger(); })
-      .Method("Trigger", &ActionTrigger::Trigger);
+void TriggerChain::Register(engine::Registry& types) {
+  types.Class<TriggerChain>("TriggerChain")
+      .Field("target", &TriggerChain::target)
+      .Field("chain", &TriggerChain::chain);
 }
 
-DataBinder::WrapperChain ActionTrigger::Resolve() const {
+DataBinder::WrapperChain TriggerChain::Resolve() const {
   DataBinder::WrapperChain resolved;
   resolved.Init(target ? &target->GetType() : nullptr, chain);
   return resolved;
 }
 
-void ActionTrigger::Trigger(const engine::Value& data) {
+void TriggerChain::Trigger(const engine::Value& data) const {
   if (wrappers.wrappers.empty()) return;
   DataBinder::WrapperChain path = wrappers;
   path.wrappers.pop_back();
   wrappers.wrappers.back().SetValue(path.GetValue(target), data);
 }
 
-std::vector<std::string> ActionTrigger::LooseEnds() const {
+std::vector<std::string> TriggerChain::LooseEnds() const {
   const std::size_t found = Resolve().wrappers.size();
   if (found == chain.size()) return {};
   return {"no member " + chain[found]};
+}
+
+void ActionTrigger::Register(engine::Registry& types) {
+  TriggerChain::Register(types);
+  types.Class<ActionTrigger, engine::Component>("ActionTrigger")
+      .Field("target", &ActionTrigger::target)
+      .Method("Trigger", [](ActionTrigger& self) { self.Trigger(); })
+      .Method("Trigger", &ActionTrigger::Trigger);
 }
 
 std::vector<std::string> ActionTrigger::Options(const engine::Type& type) {

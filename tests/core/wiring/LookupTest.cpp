@@ -114,7 +114,8 @@ TEST_F(Lookups, ObjectsBehindAnInterfaceComeClassByClass) {
 }
 
 TEST_F(Lookups, TriggersReachTheirMemberOrDoNothing) {
-  engine::SceneObject& root = Spawn("{Brass: ~, ActionTrigger: {target: self.Brass, chain: [Owner, Name]}}");
+  engine::SceneObject& root =
+      Spawn("{Brass: ~, ActionTrigger: {target: {target: self.Brass, chain: [Owner, Name]}}}");
   root.Get<ActionTrigger>()->Trigger("Renamed");
   EXPECT_EQ(root.Name(), "Renamed");
 

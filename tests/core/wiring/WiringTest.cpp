@@ -107,7 +107,7 @@ DataBinder: Gold
 Localizable: Shop/Nothing
 LocaleToken: Shop/Nor this
 EventListener: {Never: Localize}
-ActionTrigger: {target: self, chain: [Name, Colour]}
+ActionTrigger: {target: {target: self, chain: [Name, Colour]}}
 )");
   LooseEndFinder finder;
   finder.VisitFile("screens/Faulty");
