@@ -2,11 +2,15 @@
 
 #include <utility>
 
+#include <glm/geometric.hpp>
+
 #include "core/wiring/Shorthand.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
 #include "engine/reflection/Type.h"
 #include "engine/scene/Component.h"
+#include "engine/text/Utf8.h"
+#include "platform/Http.h"
 
 namespace Extensions {
 namespace {
@@ -66,5 +70,21 @@ bool IsNumericType(const engine::Type& type) {
   return (type.kind == engine::Type::Kind::Integer && type.id != typeid(char)) ||
          type.kind == engine::Type::Kind::Real;
 }
+
+engine::Vec3 AverageNormal(std::span<const engine::Vec3> contactNormals) {
+  engine::Vec3 sum{0};
+  for (const engine::Vec3 normal : contactNormals) sum += normal;
+  const float length = glm::length(sum);
+  return length > 1e-5f ? sum / length : engine::Vec3{0};
+}
+
+engine::Vec3 Multiply(engine::Vec3 a, engine::Vec3 b) { return a * b; }
+
+std::optional<std::string> Text(const platform::HttpResponse& response) {
+  if (response.status == 0) return std::nullopt;
+  return engine::utf8::Encode(engine::utf8::Decode(response.body));
+}
+
+std::string AssetPath(const engine::Object& /*asset*/) { return {}; }
 
 }  // namespace Extensions

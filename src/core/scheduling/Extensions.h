@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -9,8 +11,13 @@
 
 namespace engine {
 class Component;
+class Object;
 class Type;
 }  // namespace engine
+
+namespace platform {
+struct HttpResponse;
+}
 
 /// Short waits, which end silently with their host, and the text form of vectors.
 namespace Extensions {
@@ -36,5 +43,14 @@ engine::Vec4 ToVector4(std::string_view text);
 
 /// Plain integers and reals: not bools, enums or secured numbers.
 bool IsNumericType(const engine::Type& type);
+
+/// The direction of a contact as a whole: zero when the normals cancel out.
+engine::Vec3 AverageNormal(std::span<const engine::Vec3> contactNormals);
+/// Component by component.
+engine::Vec3 Multiply(engine::Vec3 a, engine::Vec3 b);
+/// The body of an answer, with malformed bytes read as U+FFFD; none when no answer came.
+std::optional<std::string> Text(const platform::HttpResponse& response);
+/// Where an asset lies among the sources. The game runs from its packed assets, so this is always empty.
+std::string AssetPath(const engine::Object& asset);
 
 }  // namespace Extensions

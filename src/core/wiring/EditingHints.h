@@ -71,6 +71,19 @@ struct TypedObjectAttribute {
 
 }  // namespace Pellum
 
+namespace Pellum::Parameter {
+
+// Markers of an older way to hand out parameters. No member carries them: parameter sets fill the members
+// that carry InjectParameterAttribute.
+struct InjectAttribute {
+  std::string name;
+};
+struct BridgeInjectAttribute {
+  std::string name;
+};
+
+}  // namespace Pellum::Parameter
+
 namespace wex {
 
 struct ReadOnlyAttribute {};

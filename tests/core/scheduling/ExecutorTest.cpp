@@ -1,11 +1,13 @@
 #include "core/scheduling/Executor.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
 #include "core/scheduling/Extensions.h"
 #include "core/scheduling/MainThreadExecutor.h"
 #include "engine/scene/Time.h"
+#include "platform/Http.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -92,6 +94,23 @@ TEST(VectorText, ComesBackExactlyAndForgivesDamage) {
        {std::pair{"1|2", Vec3(0)}, {"x|2|3", Vec3(0, 2, 3)}, {"1||3|4", Vec3(1, 0, 3)}}) {
     EXPECT_EQ(Extensions::ToVector3(text), vector) << text;
   }
+}
+
+TEST(ContactNormals, AverageToAUnitDirectionOrToNothingWhenTheyCancel) {
+  using engine::Vec3;
+  const Vec3 corner[] = {{1, 0, 0}, {0, 1, 0}};
+  const Vec3 flat[] = {{0, 1, 0}, {0, -1, 0}};
+  const Vec3 faint[] = {{0, 4e-6f, 0}, {0, 4e-6f, 0}};
+  EXPECT_EQ(Extensions::AverageNormal(corner), Vec3(1, 1, 0) / std::sqrt(2.0f));
+  EXPECT_EQ(Extensions::AverageNormal(flat), Vec3(0));
+  EXPECT_EQ(Extensions::AverageNormal(faint), Vec3(0));
+  EXPECT_EQ(Extensions::AverageNormal({}), Vec3(0));
+}
+
+TEST(ResponseText, IsTheBodyWithBrokenBytesReplacedAndNoneWithoutAnAnswer) {
+  EXPECT_EQ(Extensions::Text({.status = 404, .body = "caf\xc3\xa9 \xff!"}), "caf\u00e9 \ufffd!");
+  EXPECT_EQ(Extensions::Text({.status = 200}), "");
+  EXPECT_EQ(Extensions::Text({.error = "refused"}), std::nullopt);
 }
 
 }  // namespace
