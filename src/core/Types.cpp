@@ -37,6 +37,7 @@
 #include "core/storage/IDataPersistent.h"
 #include "core/time/TimeController.h"
 #include "core/utilities/UtilityTypes.h"
+#include "core/wex/RemoteFileSync.h"
 #include "core/wiring/ActionTrigger.h"
 #include "core/wiring/AutoAssignFields.h"
 #include "core/wiring/EditingHints.h"
@@ -121,4 +122,5 @@ void RegisterCoreTypes(engine::Registry& types) {
   wex::pooling::PoolingMasterLoader::Register(types);
   wex::pooling::PrefabHandler::Register(types);
   wex::pooling::DespawnTimer::Register(types);
+  wex::RemoteFileSync::Register(types);
 }

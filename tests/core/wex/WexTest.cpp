@@ -3,9 +3,12 @@
 
 #include "core/wex/FixedLengthQueue.h"
 #include "core/wex/RandomPickers.h"
+#include "core/wex/RemoteFileSync.h"
 #include "core/wex/SceneUtilities.h"
 #include "core/wex/Singletons.h"
+#include "platform/Preferences.h"
 #include "support/EngineTest.h"
+#include "support/FakeHttp.h"
 
 namespace {
 
@@ -59,6 +62,44 @@ TEST_F(Wex, AFlatRayMeasuresInWorldUnitsWhateverItsDirectionsLength) {
   ASSERT_TRUE(hit);
   EXPECT_FLOAT_EQ(hit->distance, 2.5f);
   EXPECT_FALSE(wex::RayCastUtil::RayCast({-3, 0}, {10, 0}, 2, 1));
+}
+
+struct DeskLamp : engine::Component {
+  int watts = 0;
+  std::string colour = "white";
+  float height = 1;
+};
+
+TEST_F(Wex, ARemoteFileSetsTheFieldsItNamesAndIsKeptForWhenTheServerIsAway) {
+  types.Class<DeskLamp, engine::Component>("DeskLamp")
+      .Field("watts", &DeskLamp::watts)
+      .Field("colour", &DeskLamp::colour)
+      .Field("height", &DeskLamp::height);
+  support::FakeHttp& http = support::FakeHttp::Install();
+  http.answer = [](const platform::HttpRequest&) {
+    return platform::HttpResponse{.status = 200,
+                                  .body = " watts = 60\r\ncolour=amber=warm\nheight\nheight=tall\nshade=1\n"};
+  };
+  const std::string yaml =
+      "{DeskLamp: ~, wex.RemoteFileSync: {url: 'http://lamps/lamp.txt', prefsKey: __lamp__, target: "
+      "self.DeskLamp}}";
+  engine::SceneObject& fetching = Spawn(yaml);
+  int reports = 0;
+  fetching.Get<wex::RemoteFileSync>()->Sync(
+      [&](engine::Object& filled) { reports += &filled == fetching.Get<DeskLamp>(); });
+  Step();
+  const DeskLamp& fresh = *fetching.Get<DeskLamp>();
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(std::tie(fresh.watts, fresh.colour, fresh.height), std::tuple(60, "amber=warm", 1.0f));
+  EXPECT_EQ(http.sent.at(0).url, "http://lamps/lamp.txt");
+
+  http.answer = [](const platform::HttpRequest&) { return platform::HttpResponse{.status = 503}; };
+  engine::SceneObject& offline = Spawn(yaml);
+  offline.Get<wex::RemoteFileSync>()->Sync([&](engine::Object&) { ++reports; });
+  Step();
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(offline.Get<DeskLamp>()->watts, 60);
+  EXPECT_EQ(offline.Get<DeskLamp>()->colour, "amber=warm");
 }
 
 }  // namespace
