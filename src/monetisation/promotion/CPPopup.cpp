@@ -48,13 +48,13 @@ void CPPopup::FitHeight() {
 }
 
 void CPPopup::OnBeginShow(const engine::Value&, bool) {
-  ShowGames();
+  Show();
   CPController::ShouldNotify.SetValue(false);
   Analytics::OnPromotionPopupShown(CPController::Days());
   RaiseChanged();
 }
 
-void CPPopup::ShowGames() {
+void CPPopup::Show() {
   tmpl->Owner().SetActive(false);
   const CPSettings::List games = CPSettings::Instance().Games();
   while (views.size() < games.size()) views.emplace_back(&engine::Instantiate(*tmpl, tmpl->Owner().Parent()));

@@ -36,13 +36,15 @@ class CPPopup final : public Popup, public DataProvider {
 public:
   static void Register(engine::Registry& types);
 
+  using Popup::Show;
+  /// One view for each game, made from the template as more are needed.
+  void Show();
   bool HasGames() const { return !CPSettings::Instance().Games().empty(); }
   /// For a layout that does not follow its content by itself.
   void FitHeight();
 
 private:
   void OnBeginShow(const engine::Value& data, bool animated) override;
-  void ShowGames();
 
   engine::Handle<CPGameView> tmpl;
   engine::Handle<engine::Frame> content;
