@@ -53,4 +53,12 @@ TEST_F(GatesTest, APrestigeOpensEvenAGateThatWaitsForNoRealEvent) {
   EXPECT_TRUE(gate.IsActive());
 }
 
+TEST_F(GatesTest, TheWheelTheShopAndTheVideoBoostsComeWithTheSecondHouse) {
+  const char* pieces[] = {"Menu/Wheel", "Menu/Shop", "Hud/Offers"};
+  Light("A1");
+  for (const char* piece : pieces) EXPECT_FALSE(Named(piece).IsActive()) << piece;
+  Light("A2");
+  for (const char* piece : pieces) EXPECT_TRUE(Named(piece).IsActive()) << piece;
+}
+
 }  // namespace

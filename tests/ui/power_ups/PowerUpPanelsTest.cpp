@@ -12,6 +12,7 @@ class PowerUpPanelsTest : public GameTest {
 protected:
   void SetUp() override {
     Boot();
+    Light("A2");  // The boosts for a video come with the second house.
     Run(2);
   }
 
