@@ -45,8 +45,11 @@ void BoosterTab::OnResume() {
 void BoosterTab::UpdateBoosterList() {
   const std::vector<AbstractBooster*> items = Group().GetDisplayItems();
   for (std::size_t i = 0; i < boosterButtons.size(); ++i) {
-    boosterButtons[i]->SetBooster(i < items.size() ? items[i] : nullptr);
-    boosterButtons[i]->SetState(i < items.size());
+    const bool filled = i < items.size();
+    boosterButtons[i]->SetBooster(filled ? items[i] : nullptr);
+    boosterButtons[i]->SetState(filled);
+    // Its card would stay behind as a blank one, and keep its room in the list.
+    boosterButtons[i]->Owner().SetActive(filled);
   }
 }
 
