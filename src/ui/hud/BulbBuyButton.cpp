@@ -49,7 +49,9 @@ void BulbBuyButton::OnClicked() {
   if (!BulbFactory().AutoBuy()) Analytics::OnBuyBulb();
 }
 
-std::string BulbBuyButton::Cost() { return engine::Format("${0:0.#}", Upgradable()->Price()); }
+// Gold comes in whole coins, so a price reads as the fewest that buy it: $2, not $1.1, which 1 coin cannot
+// pay.
+std::string BulbBuyButton::Cost() { return engine::Format("${0:0.#}", Upgradable()->Price().Ceiling()); }
 
 bool BulbBuyButton::Enabled() {
   const CityData& city = Cities::Current();
