@@ -91,9 +91,8 @@ BuildingData& BuildingPopup::Data() const { return building->Data(); }
 
 std::string BuildingPopup::Title() const { return shorthand::Upper(Data().Name()); }
 
-// In whole coins, as the bulb's price is.
 std::string BuildingPopup::Cost() const {
-  return Data().MaxUpgraded() ? "MAX" : engine::Format("${0:0.#}", Data().Price().Ceiling());
+  return Data().MaxUpgraded() ? "MAX" : engine::Format("${0:0.#}", Data().Price());
 }
 
 bool BuildingPopup::Enabled() const { return Data().CanUpgrade(Cities::Current().Gold()); }

@@ -49,9 +49,7 @@ void BulbBuyButton::OnClicked() {
   if (!BulbFactory().AutoBuy()) Analytics::OnBuyBulb();
 }
 
-// Gold comes in whole coins, so a price reads as the fewest that buy it: $2, not $1.1, which 1 coin cannot
-// pay.
-std::string BulbBuyButton::Cost() { return engine::Format("${0:0.#}", Upgradable()->Price().Ceiling()); }
+std::string BulbBuyButton::Cost() { return engine::Format("${0:0.#}", Upgradable()->Price()); }
 
 bool BulbBuyButton::Enabled() {
   const CityData& city = Cities::Current();

@@ -39,9 +39,8 @@ void UpgradeButton::OnClicked() {
   Analytics::OnUpgradeBulb(*Upgradable());
 }
 
-// In whole coins, as the bulb's price is.
 std::string UpgradeButton::Cost() {
-  return Upgradable()->MaxUpgraded() ? "MAX" : engine::Format("${0:0.#}", Upgradable()->Price().Ceiling());
+  return Upgradable()->MaxUpgraded() ? "MAX" : engine::Format("${0:0.#}", Upgradable()->Price());
 }
 
 bool UpgradeButton::Enabled() {

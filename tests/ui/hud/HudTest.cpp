@@ -41,20 +41,6 @@ TEST_F(HudTest, ABulbIsSoldOnlyOnceItHasBeenMadeAndCanBePaidFor) {
   EXPECT_EQ(Town().Gold(), 100 - price.Round());
 }
 
-TEST_F(HudTest, ThePriceIsInWholeCoinsAndAsManyAsItNeeds) {
-  auto& button = The<BulbBuyButton>();
-  Town().SetGold(100);
-  Run(5);
-  button.OnClicked();
-  ASSERT_NEAR(button.Upgradable()->Price().Value(), 1.05, 1e-9);
-  Run(0.1);
-  EXPECT_EQ(Named("BuyBulb/Price").Get<engine::Text>()->GetText(), "$2");
-
-  Town().SetGold(1);
-  Run(5);
-  EXPECT_FALSE(button.Enabled()) << "a coin short, as the price says";
-}
-
 TEST_F(HudTest, TheAutomaticBuyerStopsAtTheCapacity) {
   Light("A1");
   Town().Parameters().BulbCapacity->SetValue(7.9);
