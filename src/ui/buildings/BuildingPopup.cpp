@@ -8,6 +8,7 @@
 #include "city/buildings/Building.h"
 #include "city/buildings/BuildingPreview.h"
 #include "city/root/City.h"
+#include "core/config/Keys.h"
 #include "core/events/EventDispatcher.h"
 #include "core/localisation/T.h"
 #include "core/logging/Logger.h"
@@ -92,7 +93,7 @@ BuildingData& BuildingPopup::Data() const { return building->Data(); }
 std::string BuildingPopup::Title() const { return shorthand::Upper(Data().Name()); }
 
 std::string BuildingPopup::Cost() const {
-  return Data().MaxUpgraded() ? "MAX" : engine::Format("${0:0.#}", Data().Price());
+  return Data().MaxUpgraded() ? T::_(Keys::LightBulb_Max) : engine::Format("${0:0.#}", Data().Price());
 }
 
 bool BuildingPopup::Enabled() const { return Data().CanUpgrade(Cities::Current().Gold()); }

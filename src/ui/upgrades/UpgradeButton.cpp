@@ -1,6 +1,8 @@
 #include "ui/upgrades/UpgradeButton.h"
 
 #include "analytics/hub/Analytics.h"
+#include "core/config/Keys.h"
+#include "core/localisation/T.h"
 #include "core/logging/Logger.h"
 #include "core/profile/Settings.h"
 #include "core/sound/SoundManager.h"
@@ -40,7 +42,8 @@ void UpgradeButton::OnClicked() {
 }
 
 std::string UpgradeButton::Cost() {
-  return Upgradable()->MaxUpgraded() ? "MAX" : engine::Format("${0:0.#}", Upgradable()->Price());
+  return Upgradable()->MaxUpgraded() ? T::_(Keys::LightBulb_Max)
+                                     : engine::Format("${0:0.#}", Upgradable()->Price());
 }
 
 bool UpgradeButton::Enabled() {

@@ -1,5 +1,8 @@
+#include "city/buildings/Building.h"
+#include "core/localisation/Localizer.h"
 #include "economy/upgrades/UpgradableManager.h"
 #include "support/GameTest.h"
+#include "ui/buildings/BuildingPopup.h"
 #include "ui/popups/GamePopupController.h"
 #include "ui/upgrades/UpgradePopup.h"
 #include "ui/upgrades/UrgentUpgradeButton.h"
@@ -27,6 +30,18 @@ TEST_F(UpgradesTest, ALevelBoughtCanBringAnotherForAVideo) {
   Run(8);
   EXPECT_EQ(Cities::Current().upgradableManager->BulbCapacityUpgrader().CurrentLevel(), 3);
   EXPECT_FALSE(Named("Capacity/Free").IsActive());
+}
+
+TEST_F(UpgradesTest, AHouseAtItsLastLevelSaysSoInTheLanguageOfTheGame) {
+  Light("A1");
+  BuildingData& house = BuildingNamed("A1").Data();
+  house.BulkUpgrade(house.maxLevel);
+  Localizer::Instance().SetLanguage(SystemLanguage::ChineseSimplified);
+  GamePopupController::Instance()->ShowBuildingPopup(BuildingNamed("A1"));
+  Step();
+  EXPECT_EQ(The<BuildingPopup>().Cost(), "满级");
+  Localizer::Instance().SetLanguage(SystemLanguage::English);
+  EXPECT_EQ(The<BuildingPopup>().Cost(), "MAX");
 }
 
 TEST_F(UpgradesTest, SuggestsTheBuildingThatLagsAndThenAnother) {
