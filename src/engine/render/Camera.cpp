@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Roster.h"
+#include "engine/widgets/Canvas.h"
 #include "platform/Platform.h"
 
 namespace engine {
@@ -85,7 +86,11 @@ glm::ivec2 Camera::PixelSize() const {
 
 Bounds Camera::Volume() const {
   const Vec2 pixels = PixelSize();
-  const Vec2 half = pixels * (orthographicSize / pixels.y);
+  // The size is the half height of a view shaped like the design. A narrower one keeps that width and
+  // grows taller, so that a tall phone sees as much of the city across as any other.
+  const float designShape = Canvas::DesignSize.x / Canvas::DesignSize.y;
+  const float stretch = std::max(1.0f, designShape * pixels.y / pixels.x);
+  const Vec2 half = pixels * (orthographicSize * stretch / pixels.y);
   return {Vec3(-half, nearClip), Vec3(half, farClip)};
 }
 

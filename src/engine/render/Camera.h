@@ -42,7 +42,7 @@ public:
   /// Starts at the near plane.
   Ray ScreenPointToRay(Vec2 screen) const;
 
-  float orthographicSize = 5;  ///< Half the height of the view.
+  float orthographicSize = 5;  ///< Half the height of the view, or of the design's shape on a narrower one.
   float nearClip = 0.3f;
   float farClip = 1000;
   Layers layers;

@@ -124,11 +124,30 @@ TEST_F(RendererTest, EveryPassOfEveryMaterialCompiles) {
 }
 
 TEST_F(RendererTest, ScreenAndWorldPointsAgreeWithoutGl) {
-  platform.screen = {50, 100};
-  EXPECT_NEAR(distance(camera.WorldToScreenPoint({1, 4, 2}), Vec3(35, 70, 6)), 0, 1e-3);
-  EXPECT_NEAR(distance(camera.ScreenToWorldPoint({35, 70, 6}), Vec3(1, 4, 2)), 0, 1e-3);
-  EXPECT_TRUE(Lamp({2.9f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
-  EXPECT_FALSE(Lamp({3.1f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
+  platform.screen = {60, 100};
+  EXPECT_NEAR(distance(camera.WorldToScreenPoint({1, 4, 2}), Vec3(40, 70, 6)), 0, 1e-3);
+  EXPECT_NEAR(distance(camera.ScreenToWorldPoint({40, 70, 6}), Vec3(1, 4, 2)), 0, 1e-3);
+  EXPECT_TRUE(Lamp({3.4f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
+  EXPECT_FALSE(Lamp({3.6f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
+}
+
+// A tall phone must see as much of the city across as the 9:16 screen that it was laid out on.
+TEST_F(RendererTest, ANarrowScreenKeepsTheWidthOfTheDesignAndAWideOneItsHeight) {
+  camera.orthographicSize = 8;
+  struct Case {
+    glm::ivec2 screen;
+    Vec2 seen;
+  };
+  for (const auto& [screen, seen] :
+       {Case{{540, 960}, {9, 16}}, Case{{45, 150}, {9, 30}}, Case{{160, 90}, {28.444f, 16}}}) {
+    platform.screen = {screen.x, screen.y};
+    const Vec3 size = camera.Volume().Size();
+    EXPECT_NEAR(size.x, seen.x, 1e-3) << screen.x << 'x' << screen.y;
+    EXPECT_NEAR(size.y, seen.y, 1e-3) << screen.x << 'x' << screen.y;
+  }
+  platform.screen = {45, 150};
+  EXPECT_TRUE(Lamp({4.9f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
+  EXPECT_FALSE(Lamp({5.1f, 0, 0}, {}).Get<MeshRenderer>()->IsVisible());
 }
 
 }  // namespace
