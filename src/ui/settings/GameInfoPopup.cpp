@@ -42,8 +42,7 @@ void GameInfoPopup::Register(engine::Registry& types) {
       .Property("LastPrestigeIsPlus", [] { return std::string(Saved().LastPrestigeIsPlus() ? "(++)" : ""); })
       .Property("PrestigeCount", [] { return Saved().PrestigeCount(); })
       .Property("VideoCount", &Mediation::WatchVideoCount)
-      .Property("TimePlayed",
-                [] { return engine::Format("{0:c}", TimeSpan::FromSeconds(Analytics::TimePlayedSeconds())); })
+      .Property("TimePlayed", [] { return TimeUtils::FormatTimeSpan(Analytics::TimePlayedSeconds()); })
       .Method("ShowMediationDebugger", &Mediation::ShowDebugger)
       .Method("SetLanguageEnglish", [] { Localizer::Instance().SetLanguage(SystemLanguage::English); })
       .Method("SetLanguageChinese",
