@@ -30,6 +30,11 @@ constexpr Flags MilestoneFlags = Flags::Facebook | Flags::GameAnalytics | Flags:
 bool initialized = false;
 double lastResumeSeconds = 0;
 
+// Since the game last came to the front. A clock set back must not take play time away.
+double SittingSeconds() {
+  return lastResumeSeconds > 1 ? std::max(TimeUtils::CurrentSeconds() - lastResumeSeconds, 0.0) : 0.0;
+}
+
 platform::Preferences& Preferences() { return *platform::Current().preferences; }
 
 bool ReadFlag(const std::string& key) { return Pellum::ReadPreference(Settings::PrefsGetBool, key, false); }
@@ -119,8 +124,7 @@ void AnalyticsHub::OnAnalyticsReady() {
 
 void AnalyticsHub::OnApplicationPause() {
   if (lastResumeSeconds > 1) {
-    // A clock set back must not take play time away.
-    const double played = std::max(TimeUtils::CurrentSeconds() - lastResumeSeconds, 0.0);
+    const double played = SittingSeconds();
     SetTimePlayedSeconds(TimePlayedSeconds() + static_cast<float>(played));
     Logger::Log("Analytics", "Application active for {0} seconds. Accumulative time play {1}", played,
                 TimePlayedSeconds());
@@ -250,6 +254,8 @@ float AnalyticsHub::HoursSinceInstall() {
 }
 
 float AnalyticsHub::TimePlayedSeconds() { return Preferences().GetFloat(TimePlayedKey); }
+
+double AnalyticsHub::TimePlayedSecondsUntilNow() { return TimePlayedSeconds() + SittingSeconds(); }
 
 void AnalyticsHub::SetTimePlayedSeconds(float seconds) { Preferences().SetFloat(TimePlayedKey, seconds); }
 

@@ -122,6 +122,8 @@ public:
   /// Grows only at a pause.
   static float TimePlayedSeconds();
   static void SetTimePlayedSeconds(float seconds);
+  /// With the sitting that is under way, for the player to read.
+  static double TimePlayedSecondsUntilNow();
 
   // Common parameters
 

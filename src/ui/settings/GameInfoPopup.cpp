@@ -42,7 +42,8 @@ void GameInfoPopup::Register(engine::Registry& types) {
       .Property("LastPrestigeIsPlus", [] { return std::string(Saved().LastPrestigeIsPlus() ? "(++)" : ""); })
       .Property("PrestigeCount", [] { return Saved().PrestigeCount(); })
       .Property("VideoCount", &Mediation::WatchVideoCount)
-      .Property("TimePlayed", [] { return TimeUtils::FormatTimeSpan(Analytics::TimePlayedSeconds()); })
+      .Property("TimePlayed",
+                [] { return TimeUtils::FormatTimeSpan(Analytics::TimePlayedSecondsUntilNow()); })
       .Method("ShowMediationDebugger", &Mediation::ShowDebugger)
       .Method("SetLanguageEnglish", [] { Localizer::Instance().SetLanguage(SystemLanguage::English); })
       .Method("SetLanguageChinese",
