@@ -23,7 +23,7 @@ platform::Settings ReadSettings(const std::filesystem::path& named) {
   return exists(usual) ? platform::Settings::Load(usual) : platform::Settings();
 }
 
-void Play(const app::Options& options) {
+void Play(const app::Options& options, bool timings) {
   // What can be checked without touching the player's files comes first.
   platform::Settings settings = ReadSettings(options.settingsFile);
   platform::Window window(platform::Window::Mode::Visible, options.screen.width, options.screen.height);
@@ -31,7 +31,7 @@ void Play(const app::Options& options) {
                            std::move(settings));
   engine::Renderer renderer;
   app::Application game(options.start);
-  app::RunFrames(game, window, renderer);
+  app::RunFrames(game, window, renderer, timings);
 }
 
 }  // namespace
@@ -40,6 +40,8 @@ int main(int count, char** arguments) {
   CLI::App flags("Harrowby: light up a dark city, one bulb at a time.", "harrowby");
   bool verbose = false;
   flags.add_flag("--verbose", verbose, "Show the log as it is written");
+  bool timings = false;
+  flags.add_flag("--timings", timings, "Print how long the frames take, every ten seconds");
   app::Options options;
   if (const auto exitCode = options.Parse(flags, {arguments + 1, arguments + count})) return *exitCode;
 
@@ -55,7 +57,7 @@ int main(int count, char** arguments) {
   }
 
   try {
-    Play(options);
+    Play(options, timings);
     return 0;
   } catch (const std::exception& error) {
     fmt::print(stderr, "harrowby: {}\n", error.what());
