@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -41,12 +42,14 @@ public:
   Speakers() { Mix_AllocateChannels(Channels); }
 
   ~Speakers() override {
+    music.reset();
     sounds.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
   }
 
   Voice Play(const std::filesystem::path& sound, float volume, bool loop) override {
+    if (loop && !music && Long(sound)) return Stream(sound, volume);
     Mix_Chunk* samples = Load(sound);
     const int channel = Mix_GroupAvailable(-1);
     if (!samples || channel < 0) return 0;
@@ -58,23 +61,51 @@ public:
 
   void SetVolume(Voice voice, float volume) override {
     const auto level = static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+    if (music && voice == musicVoice) Mix_VolumeMusic(level);
     if (const auto channel = ChannelOf(voice)) Mix_Volume(*channel, level);
   }
 
   void Stop(Voice voice) override {
+    if (music && voice == musicVoice) music.reset();
     if (const auto channel = ChannelOf(voice)) Mix_HaltChannel(*channel);
   }
 
   bool IsPlaying(Voice voice) const override {
+    if (music && voice == musicVoice) return Mix_PlayingMusic() != 0;
     const auto channel = ChannelOf(voice);
     return channel && Mix_Playing(*channel);
   }
 
-  void SetPaused(bool paused) override { paused ? Mix_Pause(-1) : Mix_Resume(-1); }
+  void SetPaused(bool paused) override {
+    paused ? Mix_Pause(-1) : Mix_Resume(-1);
+    paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+  }
 
 private:
   static constexpr int Channels = 32;
+  /// A loop this long, the music, is read from the disk as it plays rather than held whole: it would take
+  /// some fifteen megabytes.
+  static constexpr std::uintmax_t LongBytes = 1 << 20;
   using Sound = std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)>;
+  using Music = std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)>;
+
+  static bool Long(const std::filesystem::path& file) {
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, unknown);
+    return !unknown && bytes >= LongBytes;
+  }
+
+  Voice Stream(const std::filesystem::path& file, float volume) {
+    music.reset(Mix_LoadMUS(file.c_str()));
+    if (!music || Mix_PlayMusic(music.get(), -1) != 0) {
+      log::Error(fmt::format("Cannot play {}: {}", file.string(), Mix_GetError()));
+      music.reset();
+      return 0;
+    }
+    musicVoice = ++lastVoice;
+    SetVolume(musicVoice, volume);
+    return musicVoice;
+  }
 
   Mix_Chunk* Load(const std::filesystem::path& file) {
     const auto [entry, added] = sounds.try_emplace(file, nullptr, Mix_FreeChunk);
@@ -91,6 +122,8 @@ private:
 
   std::map<std::filesystem::path, Sound> sounds;
   std::array<Voice, Channels> voices{};
+  Music music{nullptr, Mix_FreeMusic};
+  Voice musicVoice = 0;
   Voice lastVoice = 0;
 };
 
