@@ -77,6 +77,8 @@ void Mesh::Bind() {
   if (!std::exchange(uploaded, true)) {
     gl::Upload(GL_ARRAY_BUFFER, data.vertices, GL_STATIC_DRAW);
     gl::Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
+    // The driver holds its own copy, and a city's models come to megabytes.
+    data = {};
   }
   Point(0, 3, GL_FLOAT, offsetof(Vertex, position));
   Point(1, 3, GL_FLOAT, offsetof(Vertex, normal));

@@ -28,6 +28,7 @@ public:
 
   /// The triangles are regrouped by Faces.
   void SetData(MeshData newData);
+  /// Empty once the mesh has been bound.
   const MeshData& Data() const { return data; }
   const Bounds& LocalBounds() const { return bounds; }
   int TriangleCount(Faces faces) const;
