@@ -5,7 +5,6 @@
 #include <thread>
 
 #include <glm/ext/matrix_clip_space.hpp>
-#include <malloc.h>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ShaderVariant.h"
@@ -69,10 +68,6 @@ Renderer::Renderer() : storage(std::make_unique<Storage>()) {
   const glm::ivec2 size = ScreenSize();
   const auto threads = static_cast<int>(std::thread::hardware_concurrency());
   quality = size.x * size.y <= threads * pixelsForAThread ? Quality::Medium : Quality::Low;
-  // A software renderer frees megabytes after every frame. Handing them back to the system, only to fault
-  // them in again, doubles the time a frame takes.
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-  mallopt(M_MMAP_THRESHOLD, 32 << 20);
 }
 
 Renderer::~Renderer() { current = nullptr; }
