@@ -145,6 +145,42 @@ public:
   static int GetMoneyBoostExtendIndex(Text id);
   static void SetMoneyBoostExtendIndex(Text id, int index);
 
+  // Kept for saves and tools that may read them; the game itself neither reads nor writes these.
+
+  /// Made and stored on the first read.
+  static std::string Guid();
+  static double LastTimePlayed();
+  static void SetLastTimePlayed(double seconds);
+  static double LastTimeRate();
+  static void SetLastTimeRate(double seconds);
+  /// -1 until it is set.
+  static int LastRateIndex();
+  static void SetLastRateIndex(int index);
+  static double LastTimeResetSpin();
+  static void SetLastTimeResetSpin(double seconds);
+  static int SpinCount();
+  static void SetSpinCount(int count);
+  /// The Christmas present's form of `PresentVideoToday`.
+  static std::int64_t NoelPresentVideoToday();
+  static void SetNoelPresentVideoToday(std::int64_t value);
+  static bool ShouldResetGame();
+  static void SetShouldResetGame(bool value);
+  static int UserABTestingIndex();
+  static void SetUserABTestingIndex(int index);
+  static float MusicVolume();
+  static void SetMusicVolume(float volume);
+  static float SfxVolume();
+  static void SetSfxVolume(float volume);
+
+  // This session only, and likewise unused.
+
+  static inline bool ResetUnlockedBlockPrestige = false;
+  static inline int TodaySessionCount = 0;
+  static inline bool GameUpdated = false;
+  static inline bool GameFirstLaunch = false;
+  static inline bool PolicyChecked = false;
+  static inline bool PolicyAdsRestricted = false;
+
 private:
   static bool GetUnlockedBlock(int blockIndex, int cityIndex);
   static void SetUnlockedBlock(int blockIndex, int cityIndex, bool unlocked);

@@ -6,6 +6,7 @@
 #include "engine/format/Format.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "platform/Random.h"
 
 namespace Pellum {
 namespace {
@@ -53,11 +54,28 @@ const Count notiVideoCount{"NOTI_VIDEO_COUNT"};
 const Flag notiDiamond{"NOTI_RECEIVED_DIAMOND"};
 constexpr char JackpotKey[] = "SPIN_JACKPOT_VALUE";
 constexpr char PresentVideoKey[] = "PRESENT_VIDEO_TODAY";
+constexpr char GuidKey[] = "__guid__";
+const Moment lastPlayed{"LAST_TIME_PLAYED"};
+const Moment lastRate{"LAST_TIME_RATE"};
+const Count lastRateIndex{"LAST_RATE_INDEX", -1};
+const Moment lastSpinReset{"SPIN_LAST_TIME_RESET"};
+const Count spinCount{"SPIN_COUNT"};
+constexpr char NoelPresentVideoKey[] = "NOEL_PRESENT_VIDEO_TODAY";
+const Flag shouldResetGame{"__should_reset_game__"};
+const Count abTestIndex{"abtest_index"};
 
 auto music = Toggle("music_enabled");
 auto sfx = Toggle("sfx_enabled");
 auto vibrate = Toggle("vibrate_enabled");
 auto notification = Toggle("notification_enabled");
+
+PlayerPrefsValue<float> Volume(const std::string& key) {
+  return {key, [](const std::string& name, float absent) { return Store().GetFloat(name, absent); },
+          [](const std::string& name, float value) { Store().SetFloat(name, value); }, 1};
+}
+
+auto musicVolume = Volume("music_volume");
+auto sfxVolume = Volume("sfx_volume");
 
 using engine::Format;
 using Id = const std::string&;
@@ -135,5 +153,34 @@ bool Settings::ReceivedDiamondOfNoti() { return notiDiamond.Get(); }
 void Settings::SetReceivedDiamondOfNoti(bool value) { notiDiamond.Set(value); }
 int Settings::GetMoneyBoostExtendIndex(Text id) { return BoostExtension(id).Get(); }
 void Settings::SetMoneyBoostExtendIndex(Text id, int index) { BoostExtension(id).Set(index); }
+
+std::string Settings::Guid() {
+  std::string guid = Store().GetString(GuidKey);
+  if (guid.empty()) {
+    guid = platform::Current().random->Uuid();
+    Store().SetString(GuidKey, guid);
+  }
+  return guid;
+}
+double Settings::LastTimePlayed() { return lastPlayed.Get(); }
+void Settings::SetLastTimePlayed(double seconds) { lastPlayed.Set(seconds); }
+double Settings::LastTimeRate() { return lastRate.Get(); }
+void Settings::SetLastTimeRate(double seconds) { lastRate.Set(seconds); }
+int Settings::LastRateIndex() { return lastRateIndex.Get(); }
+void Settings::SetLastRateIndex(int index) { lastRateIndex.Set(index); }
+double Settings::LastTimeResetSpin() { return lastSpinReset.Get(); }
+void Settings::SetLastTimeResetSpin(double seconds) { lastSpinReset.Set(seconds); }
+int Settings::SpinCount() { return spinCount.Get(); }
+void Settings::SetSpinCount(int count) { spinCount.Set(count); }
+std::int64_t Settings::NoelPresentVideoToday() { return PrefsGetLong(NoelPresentVideoKey, 0); }
+void Settings::SetNoelPresentVideoToday(std::int64_t value) { PrefsSetLong(NoelPresentVideoKey, value); }
+bool Settings::ShouldResetGame() { return shouldResetGame.Get(); }
+void Settings::SetShouldResetGame(bool value) { shouldResetGame.Set(value); }
+int Settings::UserABTestingIndex() { return abTestIndex.Get(); }
+void Settings::SetUserABTestingIndex(int index) { abTestIndex.Set(index); }
+float Settings::MusicVolume() { return musicVolume.Value(); }
+void Settings::SetMusicVolume(float volume) { musicVolume.SetValue(volume); }
+float Settings::SfxVolume() { return sfxVolume.Value(); }
+void Settings::SetSfxVolume(float volume) { sfxVolume.SetValue(volume); }
 
 }  // namespace Pellum

@@ -81,6 +81,40 @@ TEST_F(Profile, SavingWritesTheFileAndThePreferences) {
   EXPECT_EQ(restored, place);
 }
 
+TEST_F(Profile, UnusedEntriesKeepTheirKeysAndDefaults) {
+  EXPECT_EQ(Settings::LastRateIndex(), -1);
+  EXPECT_EQ(Settings::LastTimePlayed(), 0);
+
+  Settings::SetLastTimePlayed(2);
+  Settings::SetLastTimeRate(3);
+  Settings::SetLastRateIndex(4);
+  Settings::SetLastTimeResetSpin(5);
+  Settings::SetSpinCount(6);
+  Settings::SetNoelPresentVideoToday(700);
+  Settings::SetShouldResetGame(true);
+  Settings::SetUserABTestingIndex(8);
+  Settings::SetSfxVolume(0.25f);
+
+  const auto& store = *platform.preferences;
+  EXPECT_EQ(store.GetString("LAST_TIME_PLAYED"), "20000000");
+  EXPECT_EQ(store.GetString("LAST_TIME_RATE"), "30000000");
+  EXPECT_EQ(store.GetInt("LAST_RATE_INDEX"), 4);
+  EXPECT_EQ(store.GetString("SPIN_LAST_TIME_RESET"), "50000000");
+  EXPECT_EQ(store.GetInt("SPIN_COUNT"), 6);
+  EXPECT_EQ(store.GetString("NOEL_PRESENT_VIDEO_TODAY"), "700");
+  EXPECT_EQ(store.GetString("__should_reset_game__"), "1");
+  EXPECT_EQ(store.GetInt("abtest_index"), 8);
+  EXPECT_EQ(store.GetFloat("sfx_volume"), 0.25f);
+}
+
+TEST_F(Profile, TheGuidIsMadeOnceAndKept) {
+  const std::string guid = Settings::Guid();
+  EXPECT_EQ(guid.size(), 36u);
+  platform.preferences->Save();
+  platform.LoadPreferences();
+  EXPECT_EQ(Settings::Guid(), guid);
+}
+
 TEST_F(Profile, DamagedEntriesReadAsTheirDefaults) {
   SettingsDataStorage::Instance().Set("__diamond__", "many");
   platform.preferences->SetString("music_enabled", "yes");
