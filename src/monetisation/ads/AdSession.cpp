@@ -1,5 +1,9 @@
 #include "monetisation/ads/AdSession.h"
 
+#include <algorithm>
+#include <array>
+#include <span>
+
 #include "analytics/hub/Analytics.h"
 #include "core/events/EventDispatcher.h"
 #include "core/launch/SessionSettings.h"
@@ -20,11 +24,17 @@ void EndAd(Mediation::AdType type) {
   Mediation::OnAdDismissed.Raise(type);
 }
 
+constexpr std::array FirstRvCountEvents{5, 10, 20};
+constexpr std::array FirstRvCountEvents2{30};
+constexpr std::array RvsDay0{10, 20, 30};
+
+bool In(std::span<const int> table, int count) { return std::ranges::find(table, count) != table.end(); }
+
 void ReportMilestones(int count) {
   using enum Analytics::ClientFlags;
-  if (count == 5 || count == 10 || count == 20) Analytics::LogEvent(engine::Format("rewarded_{0}", count));
-  if (count == 30) Analytics::LogEvent(engine::Format("rv{0}", count));
-  if (Analytics::IsDayZero() && (count == 10 || count == 20 || count == 30)) {
+  if (In(FirstRvCountEvents, count)) Analytics::LogEvent(engine::Format("rewarded_{0}", count));
+  if (In(FirstRvCountEvents2, count)) Analytics::LogEvent(engine::Format("rv{0}", count));
+  if (Analytics::IsDayZero() && In(RvsDay0, count)) {
     Analytics::LogEvent(Facebook | Firebase | Appsflyer, engine::Format("rv{0}_d0", count));
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "analytics/hub/Analytics.h"
 #include "core/config/GlobalConfig.h"
 #include "engine/scene/Time.h"
 #include "monetisation/ads/IMediation.h"
@@ -47,6 +48,35 @@ TEST_F(MediationTest, AWatchedVideoHoldsGameTimeThenPaysBeforeItsDismissal) {
   EXPECT_GT(engine::Time::Now(), started);
   EXPECT_TRUE(!Mediation::IsAdShowing() && Mediation::IsRewardedAvailable());
   EXPECT_EQ(Mediation::WatchVideoCount(), 1);
+}
+
+TEST_F(MediationTest, TheCountOfWatchedVideosReportsItsMilestones) {
+  Analytics::Initialize(false, {});
+  Run(3);
+  struct Row {
+    int count;
+    std::vector<std::string> events;
+  };
+  const std::vector<Row> rows{
+      {5, {"rewarded_5"}}, {10, {"rewarded_10", "rv10_d0"}}, {25, {}}, {30, {"rv30", "rv30_d0"}}};
+  for (const auto& [count, events] : rows) {
+    Mediation::SetWatchVideoCount(count - 1);
+    log.clear();
+    ShowVideo();
+    WatchToTheEnd();
+    std::vector<std::string> reached;
+    for (const std::string& line : log) {
+      const auto start = line.find("Sdk] ");
+      if (start == line.npos) continue;
+      const auto open = line.find('(', start);
+      const std::string name = line.substr(open + 1, line.find_first_of(",)", open) - open - 1);
+      if (name.starts_with("rv") || name == "rewarded_" + std::to_string(count)) reached.push_back(name);
+    }
+    std::vector<std::string> expected;
+    for (const std::string& event : events)
+      expected.insert(expected.end(), event.ends_with("_d0") ? 3 : 4, event);
+    EXPECT_THAT(reached, testing::UnorderedElementsAreArray(expected)) << count;
+  }
 }
 
 TEST_F(MediationTest, ARewardNoticeAfterTheDismissalStillPaysOnce) {
