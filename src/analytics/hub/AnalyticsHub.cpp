@@ -92,6 +92,7 @@ void AnalyticsHub::Initialize(bool update, std::function<void()> callback, Clien
   const std::vector<std::string> awaited = ClientNames(except);
   Log("Initialize", "Initializing {0} clients: {1}", awaited.size(),
       fmt::to_string(fmt::join(awaited, ", ")));
+  SaveInstallTimeIfNeeded();
   lastResumeSeconds = TimeUtils::CurrentSeconds();
   Log("Analytics.Initialize", "[Day {0}] Initializing with {1} clients: {2}", Days(), Clients().size(),
       fmt::to_string(fmt::join(ClientNames(Flags::None), ", ")));

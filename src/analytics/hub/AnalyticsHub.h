@@ -163,6 +163,7 @@ private:
   static void WriteLog(std::string_view tag, Text text);
   static void WriteError(std::string_view tag, Text text);
   static void Update(float seconds);
+  static void SaveInstallTimeIfNeeded() { InstallTimeTicks(); }
   static void OnAnalyticsReady();
   static void CheckSendMilestone20m();
   static void LogPlayTimeBasedEvents();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/config/Keys.h"
 #include "core/localisation/T.h"
 #include "core/notifications/Notifications.h"
 #include "core/profile/Settings.h"
@@ -20,6 +21,12 @@ constexpr int Reminders = 7;
 constexpr int SpinId = 8;
 constexpr int IncomeId = 9;
 
+constexpr Keys::Key NotificationMsg1 = Keys::Notification_The_city_is_awaiting_you_to_light_up;
+constexpr Keys::Key NotificationMsg2 = Keys::Notification_Comeback_to_light_up_the_city;
+constexpr Keys::Key NotificationMsg3 = Keys::Notification_Tiny_lightbulbs_are_missing_you;
+constexpr Keys::Key SpinMsg = Keys::Notification_New_spin_is_available;
+constexpr Keys::Key CollectIncomeMsg = Keys::Notification_Collect_your_icome;
+
 void Schedule(int id, double seconds, const std::string& message) {
   Notifications::Schedule(id, static_cast<std::int64_t>(seconds), message, Notifications::Repeat::None);
 }
@@ -33,9 +40,7 @@ DateTime Next(double hour, DateTime now) {
 
 /// One a day, in the afternoon and in the evening by turns.
 void ScheduleReminders() {
-  const std::array messages{T::_("Notification/The city is awaiting you to light up!"),
-                            T::_("Notification/Comeback to light up the city"),
-                            T::_("Notification/Tiny lightbulbs are missing you!")};
+  const std::array messages{T::_(NotificationMsg1), T::_(NotificationMsg2), T::_(NotificationMsg3)};
   const DateTime now = DateTime::Now();
   auto [early, late] = std::minmax({Next(15.5, now), Next(19, now)});
   if ((late - early).TotalHours() < 12) late = late.AddDays(1);
@@ -53,15 +58,13 @@ void ScheduleSpinNotice() {
   if (!counter) return;
   const double seconds = counter->TimeToNextSpin();
   const int hour = DateTime::Now().AddSeconds(seconds).Hour();
-  if (7 <= hour && hour <= 20 && seconds > 300)
-    Schedule(SpinId, seconds, T::_("Notification/New spin is available!"));
+  if (7 <= hour && hour <= 20 && seconds > 300) Schedule(SpinId, seconds, T::_(SpinMsg));
 }
 
 void ScheduleIncomeNotice() {
   const CityData& city = Cities::Current();
   if (city.HasParameters())
-    Schedule(IncomeId, city.Parameters().OfflineMaxDuration->Value(),
-             T::_("Notification/Collect your icome"));
+    Schedule(IncomeId, city.Parameters().OfflineMaxDuration->Value(), T::_(CollectIncomeMsg));
 }
 
 }  // namespace
