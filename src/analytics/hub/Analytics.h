@@ -2,6 +2,8 @@
 
 #include "analytics/hub/AnalyticsHub.h"
 #include "core/numbers/SecuredDouble.h"
+#include "economy/boosters/Booster.h"
+#include "economy/boosters/PremiumBoosterFinal.h"
 
 class AbstractBooster;
 class AbstractIAPPack;
@@ -9,7 +11,6 @@ class BlockData;
 class BuildingData;
 class BulbSkinData;
 class CityData;
-class PremiumBoosterFinal;
 class Splittest;
 class Upgradable;
 
@@ -77,6 +78,9 @@ public:
   static void OnSpentHard(Text placement, SecuredDouble value, SecuredDouble amount);
   static void OnBuyTimeTravel(float duration);
   static void OnBuyRoyalBoost(const PremiumBoosterFinal& booster);
+  /// "x2_gold", "x3_power": what a bought boost is called in the reports.
+  static std::string BoostDescription(const PremiumBoosterFinal::BoostInfo& info);
+  static std::string BoostDescription(const Booster::BoostInfo& info);
   static void OnOfferShown(const AbstractIAPPack& pack, Text placement);
   static void OnOfferPurchased(const AbstractIAPPack& pack, bool discount, Text placement);
 
@@ -96,7 +100,15 @@ public:
   static void OnShowUpgradePopup() { Log("OnShowUpgradePopup"); }
   static void OnBoosterTabShow() { Log("OnBoosterTabShow"); }
   static void OnPremiumBoosterTabShow() { Log("OnPremiumBoosterTabShow"); }
+  /// Hands the booster to the hook of its class; a null booster is ignored.
   static void OnBuyBooster(const AbstractBooster* booster);
+  static void OnBuyBooster(const Booster::BoostInfo& info) { Log("OnBuyBooster", "{0}", info.type); }
+  static void OnBuyPremiumBooster(const Booster::BoostInfo& info) {
+    Log("OnBuyPremiumBooster", "{0}", info.type);
+  }
+  static void OnBuyPremiumBoosterFinal(const PremiumBoosterFinal::BoostInfo& info) {
+    Log("OnBuyPremiumBooster", "{0}", info.type);
+  }
   static void OnClickPrestige() { Log("OnClickPrestige"); }
   static void OnSkinUnlocked(const BulbSkinData& skin);
   static void OnSkinBought(const BulbSkinData& skin);

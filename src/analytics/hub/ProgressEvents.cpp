@@ -182,10 +182,11 @@ void Analytics::LogUnlockAchievement(Text id, Text description, int stars) {
 
 void Analytics::OnBuyBooster(const AbstractBooster* booster) {
   if (const auto* cityWide = dynamic_cast<const PremiumBoosterFinal*>(booster)) {
-    Log("OnBuyPremiumBooster", "{0}", cityWide->info.type);
+    OnBuyPremiumBoosterFinal(cityWide->info);
+  } else if (const auto* premium = dynamic_cast<const PremiumBooster*>(booster)) {
+    OnBuyPremiumBooster(premium->info);
   } else if (const auto* aimed = dynamic_cast<const Booster*>(booster)) {
-    Log(dynamic_cast<const PremiumBooster*>(aimed) ? "OnBuyPremiumBooster" : "OnBuyBooster", "{0}",
-        aimed->info.type);
+    OnBuyBooster(aimed->info);
   }
 }
 

@@ -70,10 +70,19 @@ void Analytics::OnBuyTimeTravel(float duration) {
 }
 
 void Analytics::OnBuyRoyalBoost(const PremiumBoosterFinal& booster) {
-  const auto& [type, multiplier] = booster.info;
-  Log("OnBuyRoyalBoost", "{0}", type);
-  const bool gold = type == PremiumBoosterFinal::BoostInfo::Type::GoldMultiplier;
-  LogEvent(AllButAdjustAndAppsflyer, Format("royal_boost_x{0}_{1}", multiplier, gold ? "gold" : "power"));
+  Log("OnBuyRoyalBoost", "{0}", booster.info.type);
+  LogEvent(AllButAdjustAndAppsflyer, "royal_boost_" + BoostDescription(booster.info));
+}
+
+std::string Analytics::BoostDescription(const PremiumBoosterFinal::BoostInfo& info) {
+  const bool gold = info.type == PremiumBoosterFinal::BoostInfo::Type::GoldMultiplier;
+  return Format(gold ? "x{0}_gold" : "x{0}_power", info.multiplier);
+}
+
+std::string Analytics::BoostDescription(const Booster::BoostInfo& info) {
+  using enum Booster::BoostInfo::Type;
+  if (info.type == AutoCollect) return "_autocollect";
+  return Format(info.type == GoldMultiplier ? "x{0}_gold" : "x{0}_speed", info.multiplier);
 }
 
 void Analytics::LogInitiatedCheckout(Text id, float price, ClientFlags mask) {

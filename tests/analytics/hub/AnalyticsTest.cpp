@@ -135,4 +135,14 @@ TEST_F(AnalyticsTest, TheRemoteConfigurationCanSwitchPromotionOff) {
   EXPECT_FALSE(CPController::Enabled());
 }
 
+TEST(BoostDescription, NamesTheKindAndTheMultiplier) {
+  using Final = PremiumBoosterFinal::BoostInfo::Type;
+  using Aimed = Booster::BoostInfo::Type;
+  EXPECT_EQ(Analytics::BoostDescription(PremiumBoosterFinal::BoostInfo{Final::GoldMultiplier, 2}), "x2_gold");
+  EXPECT_EQ(Analytics::BoostDescription(PremiumBoosterFinal::BoostInfo{Final::OfflineBoost, 1.5}),
+            "x1.5_power");
+  EXPECT_EQ(Analytics::BoostDescription(Booster::BoostInfo{Aimed::SpeedMultiplier, 3}), "x3_speed");
+  EXPECT_EQ(Analytics::BoostDescription(Booster::BoostInfo{Aimed::AutoCollect, 3}), "_autocollect");
+}
+
 }  // namespace
