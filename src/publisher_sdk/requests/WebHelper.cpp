@@ -10,9 +10,14 @@
 #include "publisher_sdk/requests/WebRequest.h"
 
 namespace Tessaly::Sdk {
+namespace {
+
+constexpr const char* UserAgentPrefix = "TessalySDK_";
+
+}  // namespace
 
 platform::HttpHeaders VersionHeaders() {
-  const std::string agent = std::string("TessalySDK_") + SdkVersion;
+  const std::string agent = UserAgentPrefix + std::string(SdkVersion);
   return {{"sdk_version", agent}, {"user-agent", agent}};
 }
 
