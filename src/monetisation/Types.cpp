@@ -2,6 +2,7 @@
 
 #include "monetisation/ads/Mediation.h"
 #include "monetisation/ads/MediationPopup.h"
+#include "monetisation/ads/NativeAdListeners.h"
 #include "monetisation/packs/IAPPackButton.h"
 #include "monetisation/packs/IAPPackChristmas.h"
 #include "monetisation/packs/IAPPackLevelUp.h"
@@ -22,6 +23,8 @@
 void RegisterMonetisationTypes(engine::Registry& types) {
   Mediation::Register(types);
   MediationPopup::Register(types);
+  NativeAdListener::Register(types);
+  RewardedVideoEventHandler::Register(types);
 
   Inventory::Register(types);
   Store::Register(types);
