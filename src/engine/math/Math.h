@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include <glm/gtc/quaternion.hpp>
@@ -38,6 +40,10 @@ struct Rect {
 };
 
 inline float Clamp01(float value) { return std::clamp(value, 0.0f, 1.0f); }
+/// A share from 0 to 1 as the nearest byte, as colours are sent to the screen.
+inline std::uint8_t ToByte(float share) {
+  return static_cast<std::uint8_t>(std::lround(Clamp01(share) * 255));
+}
 
 /// Goes no further than `from` and `to`.
 template <class T>

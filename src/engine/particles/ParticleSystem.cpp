@@ -10,11 +10,6 @@
 #include "engine/scene/Time.h"
 
 namespace engine {
-namespace {
-
-std::uint8_t Byte(float share) { return static_cast<std::uint8_t>(Clamp01(share) * 255 + 0.5f); }
-
-}  // namespace
 
 void ParticleSystem::Register(Registry& types) {
   ParticleEffect::Register(types);
@@ -144,7 +139,7 @@ void ParticleSystem::Draw(View& view) {
     const Vec2 arm = Vec2(std::cos(particle.angle), std::sin(particle.angle)) * particle.size *
                      sizeOverLife.Evaluate(life);
     const auto [r, g, b, a] = particle.color;
-    const glm::u8vec4 color(Byte(r), Byte(g), Byte(b), Byte(a * alphaOverLife.Evaluate(life)));
+    const glm::u8vec4 color(ToByte(r), ToByte(g), ToByte(b), ToByte(a * alphaOverLife.Evaluate(life)));
     const auto first = static_cast<std::uint32_t>(data.vertices.size());
     for (const Vec2 uv : {Vec2(0, 0), Vec2(0, 1), Vec2(1, 1), Vec2(1, 0)}) {
       const Vec2 corner = arm * (uv.x - 0.5f) + Vec2(-arm.y, arm.x) * (uv.y - 0.5f);

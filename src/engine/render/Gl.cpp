@@ -29,6 +29,11 @@ void Attach(GLuint program, GLenum stage, const std::string& source, std::string
 
 }  // namespace
 
+void Input(GLuint index, GLint count, GLenum type, GLsizei stride, std::size_t offset) {
+  glEnableVertexAttribArray(index);
+  glVertexAttribPointer(index, count, type, type != GL_FLOAT, stride, Offset(offset));
+}
+
 GLuint Create(Kind kind) {
   GLuint name = 0;
   switch (kind) {

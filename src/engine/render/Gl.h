@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -50,6 +51,16 @@ template <class T>
 void Upload(GLenum target, const std::vector<T>& items, GLenum usage) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), usage);
 }
+
+/// A byte offset into a bound buffer, as the pointer that GL takes it as.
+inline const void* Offset(std::size_t bytes) {
+  // NOLINTNEXTLINE(performance-no-int-to-ptr): GL names a place in a bound buffer this way.
+  return reinterpret_cast<const void*>(bytes);
+}
+
+/// Feeds vertex input `index` from the bound array buffer: `count` values of `type` at `offset` in
+/// every `stride` bytes. Whole-number types reach the shader scaled to 0 to 1.
+void Input(GLuint index, GLint count, GLenum type, GLsizei stride, std::size_t offset);
 
 /// A linked shader program. Its sources are given without the version and precision lines.
 class Program {

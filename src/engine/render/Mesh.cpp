@@ -22,11 +22,6 @@ MeshData Quad() {
   return quad;
 }
 
-void Point(GLuint input, int size, GLenum type, std::size_t offset) {
-  glEnableVertexAttribArray(input);
-  glVertexAttribPointer(input, size, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
-}
-
 }  // namespace
 
 struct Mesh::Storage {
@@ -80,17 +75,17 @@ void Mesh::Bind() {
     // The driver holds its own copy, and a city's models come to megabytes.
     data = {};
   }
-  Point(0, 3, GL_FLOAT, offsetof(Vertex, position));
-  Point(1, 3, GL_FLOAT, offsetof(Vertex, normal));
-  Point(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
-  Point(3, 4, GL_FLOAT, offsetof(Vertex, uv));
-  Point(4, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, surface));
+  gl::Input(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+  gl::Input(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
+  gl::Input(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+  gl::Input(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+  gl::Input(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, surface));
 }
 
 void Mesh::Draw(Faces faces, int instances) const {
   const std::size_t first = faces == Faces::All ? 0 : firstTriangle[static_cast<int>(faces)];
   glDrawElementsInstanced(GL_TRIANGLES, TriangleCount(faces) * 3, GL_UNSIGNED_INT,
-                          reinterpret_cast<void*>(first * 3 * sizeof(std::uint32_t)), instances);
+                          gl::Offset(first * 3 * sizeof(std::uint32_t)), instances);
 }
 
 }  // namespace engine

@@ -255,10 +255,7 @@ void Renderer::Draw(const DrawList::Batch& batch, bool testDepth) {
   glBindBuffer(GL_ARRAY_BUFFER, storage->instances.Name());
   gl::Upload(GL_ARRAY_BUFFER, batch.instances, GL_STREAM_DRAW);
   for (std::size_t i = 0; i < inputs.size(); ++i) {
-    glEnableVertexAttribArray(inputs[i]);
-    glVertexAttribPointer(inputs[i], 4, GL_FLOAT, GL_FALSE,
-                          static_cast<GLsizei>(inputs.size() * sizeof(Vec4)),
-                          reinterpret_cast<void*>(i * sizeof(Vec4)));
+    gl::Input(inputs[i], 4, GL_FLOAT, static_cast<GLsizei>(inputs.size() * sizeof(Vec4)), i * sizeof(Vec4));
     glVertexAttribDivisor(inputs[i], 1);
   }
 

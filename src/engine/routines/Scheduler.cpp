@@ -71,7 +71,7 @@ std::vector<std::shared_ptr<Fiber>>& Fibers() {
 template <class Predicate>
 void StepEach(Predicate chosen) {
   // By index, as steps start more routines.
-  for (std::size_t index = 0; index < Fibers().size(); ++index) {
+  for (std::size_t index = 0; index < Fibers().size(); ++index) {  // NOLINT(modernize-loop-convert)
     Fiber& fiber = *Fibers()[index];
     if (!fiber.Ended() && chosen(fiber)) fiber.Step();
   }

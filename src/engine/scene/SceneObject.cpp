@@ -137,7 +137,8 @@ void SceneObject::NotifyParentChanged() {
 }
 
 void SceneObject::NotifyChildrenChanged() {
-  for (std::size_t index = 0; index < components.size(); ++index) {
+  // By index, as a handler may add a component.
+  for (std::size_t index = 0; index < components.size(); ++index) {  // NOLINT(modernize-loop-convert)
     if (components[index]->running) Guarded([&] { components[index]->OnChildrenChanged(); });
   }
 }

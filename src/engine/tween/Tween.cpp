@@ -118,8 +118,8 @@ Tween& Tween::Turn(Quat to, float duration) {
 }
 
 Tween& Tween::Value(float from, float to, float duration, std::function<void(float)> apply) {
-  const Track track = [=](float t) { apply(Between(from, to, t)); };
-  return Add(timeline->target, duration, [track] { return track; });
+  return Add(timeline->target, duration,
+             [=]() -> Track { return [=](float t) { apply(Between(from, to, t)); }; });
 }
 
 Tween& Tween::Wait(float seconds) {

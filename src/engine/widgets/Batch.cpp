@@ -43,14 +43,9 @@ struct Pipeline {
     using Vertex = Painter::Vertex;
     glBindVertexArray(layout.Name());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Name());
-    const auto attribute = [](GLuint index, GLint count, GLenum type, std::size_t offset) {
-      glEnableVertexAttribArray(index);
-      glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(Vertex),
-                            reinterpret_cast<void*>(offset));
-    };
-    attribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
-    attribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
-    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    gl::Input(0, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
+    gl::Input(1, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
+    gl::Input(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
   }
 
   gl::Program textured{"textured widgets", vertexShader, texturedShader};

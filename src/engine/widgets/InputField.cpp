@@ -78,7 +78,7 @@ void InputField::OnKey(platform::Key key) {
 
 void InputField::OnTyped(std::string_view typed) {
   std::u32string characters = utf8::Decode(typed);
-  std::erase_if(characters, [this](char32_t code) { return code < ' ' && !(multiline && code == '\n'); });
+  std::erase_if(characters, [this](char32_t code) { return code < ' ' && (!multiline || code != '\n'); });
   if (characterLimit > 0) {
     const auto room = std::max<std::ptrdiff_t>(characterLimit - std::ssize(utf8::Decode(text)), 0);
     characters = characters.substr(0, room);

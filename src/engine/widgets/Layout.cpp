@@ -47,6 +47,7 @@ void Row::Register(Registry& types) { types.Class<Row, LineLayout>("engine.Row")
 
 std::vector<float> Row::Widths(const std::vector<Frame*>& items, float room) const {
   std::vector<float> widths;
+  widths.reserve(items.size());
   for (const Frame* item : items) widths.push_back(item->MeasureWidth());
   Spread(items, widths, room);
 
@@ -98,6 +99,7 @@ float Column::WidthOf(const Frame& item, float room) {
 
 std::vector<float> Column::Heights(const std::vector<Frame*>& items, float width) const {
   std::vector<float> heights;
+  heights.reserve(items.size());
   for (const Frame* item : items) heights.push_back(item->MeasureHeight(WidthOf(*item, width)));
   return heights;
 }

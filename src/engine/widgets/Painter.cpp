@@ -56,9 +56,7 @@ void Painter::Sector(const Rect& rect, Texture* texture, const Rect& uv, Color c
 
 void Painter::Add(std::span<const Corner> corners, Texture* texture, Color color) {
   const float opacity = Clamp01(color.a * alpha);
-  const auto channel = [&](float value) {
-    return static_cast<std::uint8_t>(Clamp01(value) * opacity * 255 + 0.5f);
-  };
+  const auto channel = [&](float value) { return ToByte(Clamp01(value) * opacity); };
   const glm::u8vec4 packed{channel(color.r), channel(color.g), channel(color.b), channel(1)};
   if (packed.a == 0) return;
 

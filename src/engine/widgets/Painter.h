@@ -21,6 +21,7 @@ inline Vec2 Apply(const Mat3& transform, Vec2 point) { return transform * Vec3(p
 Mat3 Flatten(const Mat4& transform);
 Rect BoundsOf(const Mat3& transform, const Rect& rect);
 Rect Intersection(const Rect& a, const Rect& b);
+// NOLINTNEXTLINE(readability-simplify-boolean-expr): so that a rectangle with a NaN edge is empty too.
 inline bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
 /// Gathers the triangles of a canvas. Clipping happens here and nearly everything reads one atlas, so a
