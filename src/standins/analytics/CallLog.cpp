@@ -9,7 +9,7 @@ namespace standins {
 void LogCall(std::string_view sdk, std::string_view call, const std::vector<std::string>& arguments,
              const Parameters& parameters) {
   std::vector<std::string> all = arguments;
-  for (const auto& [key, value] : parameters) all.push_back(key + '=' + value);
+  for (const auto& [key, value] : parameters) all.push_back(fmt::format("{}={}", key, value));
   platform::log::Info(fmt::format("[{}] {}({})", sdk, call, fmt::join(all, ", ")));
 }
 
