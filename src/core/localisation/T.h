@@ -11,8 +11,8 @@ class Value;
 struct T {
   /// In the current language, else in English.
   static std::string _(std::string_view key);
-  /// In English.
-  static std::string _D(std::string_view key);
+  /// In English. Named to go with `_`, which the game's texts are looked up by everywhere.
+  static std::string _D(std::string_view key);  // NOLINT(bugprone-reserved-identifier)
   /// The English entry's value, of whatever kind.
   static engine::Value D(std::string_view key);
 };

@@ -86,11 +86,11 @@ public:
     Write({Level::Info, ThreadTag()}, format, {args...});
   }
 
-  /// Lines that are switched off.
+  /// Lines that are switched off. The underscore is how the game marks them, beside `Log` and `Error`.
   template <class T = void>
-  static void _Log(const auto&...) {}
+  static void _Log(const auto&...) {}  // NOLINT(bugprone-reserved-identifier)
   template <class T = void>
-  static void _Error(const auto&...) {}
+  static void _Error(const auto&...) {}  // NOLINT(bugprone-reserved-identifier)
 
 private:
   using Level = platform::log::Level;
