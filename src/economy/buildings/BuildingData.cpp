@@ -179,9 +179,7 @@ void BuildingData::SetNextUnlockable() {
 
 SecuredDouble BuildingData::Unlock() {
   if (unlocked) return 0;
-  const SecuredDouble price = UnlockByTicket()    ? TicketCost()
-                              : UnlockByCandies() ? CandiesCost()
-                                                  : UnlockCost();
+  SecuredDouble price = UnlockByTicket() ? TicketCost() : UnlockByCandies() ? CandiesCost() : UnlockCost();
   unlocked = persistUnlocked = true;
   // A block's first building stands at level 1 already, but must raise the level's events like any other.
   if (CurrentLevel() > 0) SetCurrentLevel(CurrentLevel() - 1);

@@ -123,6 +123,7 @@ int CityPathData::GetRandomNormalIndexOutsideCamera() const {
     if (candidate.first < best.first) best = candidate;
   }
   std::vector<int> choices;
+  choices.reserve(nearest.size());
   for (const auto& [side, best] : nearest) choices.push_back(best.second);
   return choices.empty() ? GetRandomNormalIndex() : AnyOf(choices);
 }

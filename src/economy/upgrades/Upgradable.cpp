@@ -111,7 +111,7 @@ void Upgradable::SetCostReduceParameter(IParameter& reduction) {
 
 SecuredDouble Upgradable::Upgrade() {
   if (MaxUpgraded()) return 0;
-  const SecuredDouble price = Price();
+  SecuredDouble price = Price();
   RaiseTo(CurrentLevel() + 1);
   return price;
 }
@@ -119,7 +119,7 @@ SecuredDouble Upgradable::Upgrade() {
 SecuredDouble Upgradable::BulkUpgrade(int level) {
   if (level < currentLevel) return 0;
   level = std::min<int>(level, maxLevel);
-  const SecuredDouble worth = GetEffectiveBulkCost(level);
+  SecuredDouble worth = GetEffectiveBulkCost(level);
   RaiseTo(level);
   return worth;
 }

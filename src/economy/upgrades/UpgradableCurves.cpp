@@ -61,7 +61,7 @@ SecuredDouble BulbCostUpgradable::GetCost(int level) const {
 }
 
 SecuredDouble BulbCostUpgradable::Upgrade() {
-  const SecuredDouble price = Price();
+  SecuredDouble price = Price();
   if (!MaxUpgraded()) SetCurrentLevel(CurrentLevel() + 1);
   BindParameter();
   TriggerChanged();
