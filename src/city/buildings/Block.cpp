@@ -103,6 +103,7 @@ void Block::PlayFirework() {
 
 std::vector<BuildingData*> Block::BuildingDatas() const {
   std::vector<BuildingData*> models;
+  models.reserve(buildings.size());
   for (const Building* building : buildings) models.push_back(&building->Data());
   return models;
 }

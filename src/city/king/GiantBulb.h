@@ -31,7 +31,7 @@ public:
   void TriggerWalk();
   void SpawnSpawnParticle();
 
-  float EffectiveSpeed() const override { return Character::EffectiveSpeed(); }
+  float EffectiveSpeed() const override { return Speed(); }
   void ChangeView(const std::string& skinKey) override;
   void OnSpawn() override;
   void OnDespawn() override;

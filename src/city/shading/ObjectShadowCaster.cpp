@@ -28,6 +28,7 @@ void ObjectShadowCaster::Register(engine::Registry& types) {
 
 std::vector<engine::Bitmap> ObjectShadowCaster::Create() {
   std::vector<engine::Bitmap> pictures;
+  pictures.reserve(objects.size());
   for (const auto& object : objects) pictures.push_back(Render(*object));
   return pictures;
 }

@@ -25,7 +25,9 @@ public:
   /// Puts the walker somewhere between the first two nodes of its walk.
   void SetRandomPositionOnStart();
 
+  /// The speed that it walks at. A bulb's own speed gives way to the factory's.
   virtual float EffectiveSpeed() const { return speed; }
+  float Speed() const { return speed; }
   void SetSpeed(float value) { speed = value; }
   CityPathData* PathData() const { return pathData; }
   void SetPathData(CityPathData& value) { pathData = &value; }

@@ -11,7 +11,7 @@ public:
   static void Register(engine::Registry& types);
 
   std::string ActiveSkinKey() const override;
-  float EffectiveSpeed() const override { return Character::EffectiveSpeed(); }
+  float EffectiveSpeed() const override { return Speed(); }
   static float ScaryBulbLifeTime();
 
   void OnSpawn() override;
