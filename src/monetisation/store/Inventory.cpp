@@ -50,6 +50,7 @@ bool Inventory::Bonus::Equals(const Bonus& other) const {
 
 std::vector<std::string> Inventory::IDs() const {
   std::vector<std::string> ids;
+  ids.reserve(products.size());
   for (const Product& product : products) ids.push_back(product.id);
   return ids;
 }

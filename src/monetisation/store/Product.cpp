@@ -157,7 +157,7 @@ Parameter* Product::OfflineDuration() const { return Node(BonusType::OfflineDura
 Parameter* Product::TrueNoAds() const { return Node(BonusType::TrueNoAds, "True No Ads"); }
 
 std::string Product::LocalizedPriceString() const {
-  const std::string amount = Format("${0}", price);
+  std::string amount = Format("${0}", price);
   if (productType != ProductType::Subscription) return amount;
   const int count = subscriptionPeriod.period;
   return Format("{0}/{1}{2}", amount, count >= 2 ? Format("{0} ", count) : "",
