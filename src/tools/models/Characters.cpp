@@ -73,6 +73,7 @@ std::vector<Character> MakeKings() {
 
 std::vector<Character> MakeCitizens() {
   std::vector<Character> citizens;
+  citizens.reserve(CitizenCount);
   for (int i = 0; i < CitizenCount; ++i)
     citizens.push_back(Rig("citizen_" + std::to_string(i + 1), Citizen(i), CitizenClips()));
   return citizens;

@@ -39,6 +39,7 @@ void Node::CreateWidth(const std::vector<Connection>& connections, float width) 
   controls.clear();
   ResetY();
   std::vector<Vec3> directions;
+  directions.reserve(connections.size());
   for (const Connection& connection : connections)
     directions.push_back(engine::Normalized(connection.GetOtherEnd(*this).Position() - Position()));
 

@@ -26,6 +26,7 @@ const SettingsIOS* PostBuildSettings::operator[](int index) const {
 
 std::vector<std::string> PostBuildSettings::SettingNames() const {
   std::vector<std::string> names;
+  names.reserve(IOSSettings.size());
   for (const SettingsIOS& settings : IOSSettings) names.push_back(settings.name);
   return names;
 }

@@ -48,10 +48,9 @@ Shape NetShed(const Site& site) {
 
 Shape HarbourHouse(const Site& site) {
   const int tall = site.Form(2);
+  const int storeys = 2 + (site.stage + tall) / 2 + (site.stage == 2 && tall);
   Shape row = Plot(5, Stone.Mix(Paving, 0.5)) + Barrel().At(2, 0, -1.7) + Barrel().At(1.6, 0, -2);
-  row += Merchant(
-      {{0.85, 0, 0.45}, 2.1, Storey * (2 + (site.stage + tall) / 2 + (site.stage == 2 && tall)), 3.2},
-      site.seed);
+  row += Merchant({{0.85, 0, 0.45}, 2.1, Storey * storeys, 3.2}, site.seed);
   if (site.stage == 0)
     return row + NetShed(site) + RowingBoat(site.scheme.roof).Turn(70).At(-1.2, 0.12, -1.4);
 

@@ -21,7 +21,9 @@ Shape CurtainWall(const Site& site, const Mass& mass) {
     for (int column = 0; column < columns * 2; ++column) {
       const bool atWork = (row * 5 + column * 3 + row * column + site.seed) % 4 != 0;
       const Shape pane = Panel(step - 0.12, 0.72, atWork ? Candle : Tint(site).Shade(1.3));
-      const double along = (column / 2 - (columns - 1) / 2.0) * step, y = row * Floor + 0.18;
+      const int pair =
+          column / 2;  // Its even pane goes on the front, its odd one at the same place on the side.
+      const double along = (pair - (columns - 1) / 2.0) * step, y = row * Floor + 0.18;
       wall += column % 2 ? mass.OnSide(pane, along, y) : mass.OnFront(pane, along, y);
     }
   }

@@ -92,6 +92,7 @@ Shape Cinema(const Site& site) {
 
 std::vector<Piece> CinemaPieces(const Site&) {
   std::vector<Shape> lamps;
+  lamps.reserve(3 + 13);
   const Shape pair = Disc(0.08, Led, 4).Row(2, {0, 0.82, 0});
   for (int i = 0; i < 3; ++i) lamps.push_back(Marquee.OnSide(pair, (i - 1) * 0.3, 0.5));
   for (int i = 0; i < 13; ++i) lamps.push_back(Marquee.OnFront(pair, (i - 6) * 0.3, 0.5));
@@ -164,6 +165,7 @@ Shape SkyBuilding(const Site& site) {
 
 std::vector<Piece> SkyBuildingPieces(const Site&) {
   std::vector<Shape> lamps;
+  lamps.reserve(12);
   for (int i = 0; i < 12; ++i) lamps.push_back(Box(1.05, 0.16, 0.16, Led).At(0, 1.2, -2.24).Turn(i * 30));
   return Chaser(lamps);
 }

@@ -16,8 +16,11 @@ Shape Smokestack(double height) {
 }
 
 Shape Gear(double radius, Paint paint) {
+  constexpr int corners = 28;
   std::vector<Vec2> outline;
-  for (int i = 0; i < 28; ++i) outline.push_back(Polar(i % 4 < 2 ? radius : radius * 0.74, i * 360.0 / 28));
+  outline.reserve(corners);
+  for (int i = 0; i < corners; ++i)
+    outline.push_back(Polar(i % 4 < 2 ? radius : radius * 0.74, i * 360.0 / corners));
   return Extrude(outline, 0.14, paint) + Disc(radius * 0.3, Iron, 7).At(0, 0, -0.08);
 }
 

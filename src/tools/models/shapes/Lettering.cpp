@@ -15,7 +15,10 @@ const std::map<char, std::string_view> Strokes{
     {'U', "1793"},     {'X', "19 37"},     {'Y', "153 58"},   {'1', "28"},      {'2', "136479"},
     {'.', "88"},       {'-', "45"}};
 
-Vec2 GridPoint(char key) { return {((key - '1') % 3 - 1) * 0.22, 0.9 - (key - '1') / 3 * 0.4}; }
+Vec2 GridPoint(char key) {
+  const int row = (key - '1') / 3, column = (key - '1') % 3;
+  return {(column - 1) * 0.22, 0.9 - row * 0.4};
+}
 
 Shape Stroke(Vec2 from, Vec2 to, Paint paint) {
   const Vec2 along = 0.1 * (from == to ? Vec2(0, 1) : glm::normalize(to - from)), across(-along.y, along.x);

@@ -85,6 +85,7 @@ Shape Arch(double width, double height, Paint paint) {
 
 Shape Disc(double radius, Paint paint, int sides) {
   std::vector<Vec3> corners;
+  corners.reserve(sides);
   for (int i = 0; i < sides; ++i) corners.emplace_back(Polar(radius, 90 - 360.0 * i / sides), 0);
   return Face(corners, paint);
 }
@@ -96,6 +97,7 @@ Shape Tile(double width, double depth, Paint paint) {
 
 std::vector<Vec2> StarOutline(double radius, int points, double waist) {
   std::vector<Vec2> outline;
+  outline.reserve(points * 2);
   for (int i = 0; i < points * 2; ++i)
     outline.push_back(Polar(i % 2 ? radius * waist : radius, 90 - 180.0 * i / points));
   return outline;
