@@ -9,6 +9,7 @@
 
 #include "analytics/support/EmailAddress.h"
 #include "analytics/support/SupportPopup.h"
+#include "app/AssetFolders.h"
 #include "core/storage/CityDataStorage.h"
 #include "platform/FileSystem.h"
 #include "platform/Mailer.h"
@@ -37,7 +38,7 @@ TEST(EmailAddress, IsANameAtADomainOrAtFourNumbers) {
 class SupportMail : public GameTest {
 protected:
   void Begin(const std::string& mode) {
-    const auto script = std::filesystem::path(__FILE__).replace_filename("relay.py");
+    const auto script = app::SourceFolder() / "tests/analytics/support/relay.py";
     const std::string command =
         "/usr/bin/python3 '" + script.string() + "' " + folder.Path().string() + " " + mode + " 2>/dev/null";
     relay.reset(popen(command.c_str(), "w"));
