@@ -1,7 +1,6 @@
 #include "economy/cities/CityData.h"
 
 #include <algorithm>
-#include <cmath>
 #include <regex>
 #include <stdexcept>
 
@@ -17,6 +16,7 @@
 #include "economy/upgrades/UpgradableManager.h"
 #include "economy/wheel/SpinItemManager.h"
 #include "engine/format/Format.h"
+#include "engine/math/Math.h"
 
 namespace {
 
@@ -24,7 +24,7 @@ namespace {
 std::string Hexadecimal(engine::Color color) {
   std::string text;
   for (const float channel : {color.r, color.g, color.b, color.a}) {
-    text += fmt::format("{:02X}", std::lround(std::clamp(channel, 0.0f, 1.0f) * 255));
+    text += fmt::format("{:02X}", engine::ToByte(channel));
   }
   return text;
 }
