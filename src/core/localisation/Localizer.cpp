@@ -55,6 +55,7 @@ void Localizer::SetLanguage(SystemLanguage value) {
 
 std::vector<SystemLanguage> Localizer::SupportedLanguages() const {
   std::vector<SystemLanguage> languages;
+  languages.reserve(resources.size());
   for (const LocaleResource& resource : resources) languages.push_back(resource.language);
   return languages;
 }

@@ -12,8 +12,8 @@ namespace {
 /// `TIME_FORMAT`: on the twelve-hour clock, with as many of the milliseconds' digits as count.
 std::string TimeText() {
   const TimeSpan now = DateTime::Now().TimeOfDay();
-  const double seconds =
-      static_cast<double>(now.ticks % TimeSpan::TicksPerMinute / TimeSpan::TicksPerMillisecond) / 1000;
+  const auto milliseconds = now.ticks % TimeSpan::TicksPerMinute / TimeSpan::TicksPerMillisecond;
+  const double seconds = static_cast<double>(milliseconds) / 1000;
   return engine::Format("{0:00}:{1:00}:{2:00.###}", (now.Hours() + 11) % 12 + 1, now.Minutes(), seconds);
 }
 

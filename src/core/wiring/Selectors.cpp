@@ -38,6 +38,7 @@ std::vector<MemberSelector::Pair> MemberSelector::Tagged(const engine::Type& con
 
 std::vector<std::string> MemberSelector::IdentifiersOf(const std::vector<Pair>& pairs) {
   std::vector<std::string> identifiers;
+  identifiers.reserve(pairs.size());
   for (const Pair& pair : pairs) identifiers.push_back(pair.second);
   return identifiers;
 }

@@ -109,6 +109,7 @@ private:
 
   void WriteValue(const SaveNode::Object& object) {
     std::vector<Field> fields;
+    fields.reserve(object.members.size());
     for (const auto& [name, node] : object.members) fields.push_back({name, &node});
     WriteClass(NewId(), object.type, fields);
   }
