@@ -5,10 +5,12 @@
 #include "core/popups/Popup.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/World.h"
 #include "engine/widgets/WidgetInput.h"
 #include "replay/Session.h"
 #include "ui/popups/GamePopupController.h"
 #include "ui/popups/TopPopupController.h"
+#include "ui/statistics/SummaryPanel.h"
 
 namespace replay {
 namespace {
@@ -99,6 +101,14 @@ void Controls::ClosePopups() {
     if (!popup->IsDismissing() && !TapInPopup("Close") && !TapInPopup("Collect") && !TapInPopup("Accept"))
       hand.Press(platform::Key::Back);
     session.WaitUntil([&] { return TopPopup() != popup; }, SettleSeconds);
+  }
+  // The statistics are no popup, but they cover the town as one does.
+  auto* summary = engine::World::Instance().Find<SummaryPanel>();
+  for (int tries = 0; summary && summary->Shown(); ++tries) {
+    if (tries == 5) throw std::runtime_error("the player cannot close " + summary->Owner().Path());
+    Settle();  // A press on a panel that is still growing would slide off its button.
+    if (!Tap(summary->Owner().Find("Close"))) hand.Press(platform::Key::Back);
+    session.WaitUntil([&] { return !summary->Shown(); }, SettleSeconds);
   }
 }
 

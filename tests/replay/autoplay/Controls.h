@@ -29,7 +29,8 @@ public:
   /// Drags the city until the target can be tapped.
   bool TapInTown(engine::SceneObject* target);
   void Settle();
-  /// Takes what is given, and turns down what is offered. Throws when a popup will not go.
+  /// Takes what is given, turns down what is offered, and puts the statistics away. Throws when a screen
+  /// will not go.
   void ClosePopups();
 
 private:
