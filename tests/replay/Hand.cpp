@@ -82,6 +82,14 @@ std::vector<std::string> Targets() {
   return paths;
 }
 
+std::vector<SceneObject*> Candidates() {
+  std::vector<SceneObject*> found = engine::survey::TapHandlers();
+  for (const auto* collider : engine::World::Instance().FindAll<engine::BoxCollider>()) {
+    found.push_back(&collider->Owner());
+  }
+  return found;
+}
+
 void Hand::Tap(Vec2 at, double heldSeconds) {
   HoldUntil(
       at, [] { return false; }, heldSeconds);

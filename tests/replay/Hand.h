@@ -24,6 +24,8 @@ std::optional<engine::Vec2> Locate(engine::SceneObject& target);
 std::string WhyNotTappable(const std::string& target);
 /// The paths of the objects that would answer a tap.
 std::vector<std::string> Targets();
+/// The objects that take taps or have colliders, whether or not a tap could reach them: `Locate` tells.
+std::vector<engine::SceneObject*> Candidates();
 
 /// The player's hand. What it does goes through the input queue and the hit tests, and takes frames.
 class Hand {

@@ -4,6 +4,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <fmt/core.h>
@@ -83,15 +84,22 @@ void Monkey::Act() {
 }
 
 void Monkey::TapTarget() {
-  std::vector<std::string> targets = Targets();
-  std::erase_if(targets, [](const std::string& path) {
-    return path.find("QuitGamePopup") != path.npos && path.ends_with("/Leave");
-  });
+  // Hit-testing every candidate would cost most of the run; the first reachable one in a random order is
+  // as fair a pick among the targets.
+  std::vector<engine::SceneObject*> candidates = Candidates();
+  for (std::size_t left = candidates.size(); left > 1; --left) {
+    std::swap(candidates[left - 1], candidates[random.Range(0, static_cast<int>(left))]);
+  }
+  for (engine::SceneObject* candidate : candidates) {
+    std::string path = candidate->Path();
+    if (path.find("QuitGamePopup") != path.npos && path.ends_with("/Leave")) continue;
+    if (const auto point = Locate(*candidate)) {
+      doing = "tap " + path;
+      return hand.Tap(*point, random.Range(0, 10) == 0 ? 1 : 0);
+    }
+  }
   doing = "nothing to tap";
-  if (targets.empty()) return session.Step();
-  const std::string& target = targets[random.Range(0, static_cast<int>(targets.size()))];
-  doing = "tap " + target;
-  if (const auto point = Locate(target)) hand.Tap(*point, random.Range(0, 10) == 0 ? 1 : 0);
+  session.Step();
 }
 
 engine::Vec2 Monkey::AnyPixel() {

@@ -37,10 +37,16 @@ std::vector<Words> ReadableTexts() {
 }
 
 std::vector<SceneObject*> TappableTargets() {
+  std::vector<SceneObject*> found = TapHandlers();
+  std::erase_if(found, [](SceneObject* object) { return !TapPoint(*object); });
+  return found;
+}
+
+std::vector<SceneObject*> TapHandlers() {
   std::vector<SceneObject*> found;
   for (Canvas* canvas : Canvas::InOrder()) {
     canvas->Visit([&](SceneObject& object, const Canvas::Surroundings&) {
-      if (AnswersTaps(object) && TapPoint(object)) found.push_back(&object);
+      if (AnswersTaps(object)) found.push_back(&object);
     });
   }
   return found;

@@ -23,6 +23,9 @@ std::vector<Words> ReadableTexts();
 
 /// The objects that would answer a tap.
 std::vector<SceneObject*> TappableTargets();
+/// The objects that take taps, whether or not a tap could reach them. Far cheaper than `TappableTargets`,
+/// which hit-tests each.
+std::vector<SceneObject*> TapHandlers();
 
 /// A screen pixel at which a tap reaches the widget, or the button that it is a part of. None when it is
 /// hidden, scrolled away, covered or disarmed by a group.
