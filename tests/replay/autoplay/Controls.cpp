@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/launch/GdprPopup.h"
 #include "core/popups/Popup.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
@@ -94,6 +95,15 @@ void Controls::DragTowards(engine::Vec3 place) {
 }
 
 void Controls::Settle() { session.Wait(SettleSeconds); }
+
+bool Controls::Consent() {
+  auto* popup = engine::World::Instance().Find<GdprPopup>();
+  if (!popup) return false;
+  const char* next = !popup->ToS_Agreed() ? "Terms/Switch" : !popup->Iam16() ? "Age/Switch" : "Accept";
+  Tap(popup->Owner().Find(next));
+  Settle();
+  return true;
+}
 
 void Controls::ClosePopups() {
   for (int tries = 0; Popup* popup = TopPopup(); ++tries) {

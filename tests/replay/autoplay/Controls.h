@@ -29,6 +29,9 @@ public:
   /// Drags the city until the target can be tapped.
   bool TapInTown(engine::SceneObject* target);
   void Settle();
+  /// Gives the consent that a launch may ask for, switching on what must be on first. False when none is
+  /// asked.
+  bool Consent();
   /// Takes what is given, turns down what is offered, and puts the statistics away. Throws when a screen
   /// will not go.
   void ClosePopups();

@@ -55,7 +55,7 @@ void Player::Play(double seconds) {
     if (InCity()) {
       Report();
       TakeTurn();
-    } else {
+    } else if (!controls.Consent()) {
       session.Wait(GlanceSeconds);
     }
   }
