@@ -1,8 +1,8 @@
 #include "monetisation/Types.h"
 
+#include "monetisation/ads/AdPluginListeners.h"
 #include "monetisation/ads/Mediation.h"
 #include "monetisation/ads/MediationPopup.h"
-#include "monetisation/ads/NativeAdListeners.h"
 #include "monetisation/packs/IAPPackButton.h"
 #include "monetisation/packs/IAPPackChristmas.h"
 #include "monetisation/packs/IAPPackLevelUp.h"
@@ -23,8 +23,8 @@
 void RegisterMonetisationTypes(engine::Registry& types) {
   Mediation::Register(types);
   MediationPopup::Register(types);
-  NativeAdListener::Register(types);
-  RewardedVideoEventHandler::Register(types);
+  AppLovinListener::Register(types);
+  TzEventHandler::Register(types);
 
   Inventory::Register(types);
   Store::Register(types);

@@ -26,3 +26,9 @@ public:
 private:
   bool hasUserConsent = false;
 };
+
+// Clients of other ad networks that were tried and set aside. Nothing creates them; they behave as the dummy.
+class AppLovinAds : public DummyMediation {};
+class OrvoAds : public DummyMediation {};
+class Tz : public DummyMediation {};
+class MopubAds : public DummyMediation {};

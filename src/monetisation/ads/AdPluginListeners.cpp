@@ -1,4 +1,4 @@
-#include "monetisation/ads/NativeAdListeners.h"
+#include "monetisation/ads/AdPluginListeners.h"
 
 #include <array>
 #include <string_view>
@@ -6,12 +6,12 @@
 
 #include "engine/reflection/Registry.h"
 
-void NativeAdListener::Register(engine::Registry& types) {
-  types.Class<NativeAdListener, engine::Component>("NativeAdListener")
-      .Method("OnMessage", &NativeAdListener::OnMessage);
+void AppLovinListener::Register(engine::Registry& types) {
+  types.Class<AppLovinListener, engine::Component>("AppLovinListener")
+      .Method("OnMessage", &AppLovinListener::OnMessage);
 }
 
-void NativeAdListener::OnMessage(const std::string& message) {
+void AppLovinListener::OnMessage(const std::string& message) {
   const std::array<std::pair<std::string_view, engine::Event<>*>, 10> events{{
       {"LOADEDINTER", &OnLoadedInter},
       {"LOADINTERFAILED", &OnLoadInterFailed},
@@ -31,7 +31,7 @@ void NativeAdListener::OnMessage(const std::string& message) {
 
 namespace {
 
-using Handler = RewardedVideoEventHandler;
+using Handler = TzEventHandler;
 
 /// The plugin's receiver of one notice: it passes the text on.
 template <Handler::Notice Handler::*notice>
@@ -39,8 +39,8 @@ constexpr auto Receive = [](Handler& handler, const std::string& text) { (handle
 
 }  // namespace
 
-void RewardedVideoEventHandler::Register(engine::Registry& types) {
-  types.Class<Handler, engine::Component>("RewardedVideoEventHandler")
+void TzEventHandler::Register(engine::Registry& types) {
+  types.Class<Handler, engine::Component>("TzEventHandler")
       .Method("rewardedVideoAdDidLoad", Receive<&Handler::RewardedVideoAdDidLoad>)
       .Method("rewardedVideoAdDidFailToLoadWithError",
               Receive<&Handler::RewardedVideoAdDidFailToLoadWithError>)

@@ -1,4 +1,4 @@
-#include "monetisation/ads/NativeAdListeners.h"
+#include "monetisation/ads/AdPluginListeners.h"
 
 #include <array>
 
@@ -10,13 +10,13 @@ namespace {
 
 using testing::ElementsAre;
 
-class NativeAdListenersTest : public EngineTest, public engine::Object {
+class AdPluginListenersTest : public EngineTest, public engine::Object {
 protected:
   std::vector<std::string> heard;
 };
 
-TEST_F(NativeAdListenersTest, EachPluginMessageRaisesItsOwnEventAndStrangersNone) {
-  auto& listener = *Spawn("NativeAdListener: {}").Get<NativeAdListener>();
+TEST_F(AdPluginListenersTest, EachPluginMessageRaisesItsOwnEventAndStrangersNone) {
+  auto& listener = *Spawn("AppLovinListener: {}").Get<AppLovinListener>();
   listener.OnHiddenRewarded.Subscribe(this, [this] { heard.push_back("hidden"); });
   listener.OnUserClosedEarly.Subscribe(this, [this] { heard.push_back("closed early"); });
   listener.OnLoadedInter.Subscribe(this, [this] { heard.push_back("loaded"); });
@@ -25,12 +25,12 @@ TEST_F(NativeAdListenersTest, EachPluginMessageRaisesItsOwnEventAndStrangersNone
   EXPECT_THAT(heard, ElementsAre("closed early", "hidden"));
 }
 
-TEST_F(NativeAdListenersTest, TheVideoCallbacksAreReachedByTheirPluginNames) {
-  auto& handler = *Spawn("RewardedVideoEventHandler: {}").Get<RewardedVideoEventHandler>();
+TEST_F(AdPluginListenersTest, TheVideoCallbacksAreReachedByTheirPluginNames) {
+  auto& handler = *Spawn("TzEventHandler: {}").Get<TzEventHandler>();
   handler.RewardedVideoAdShouldReward.Subscribe(this,
                                                 [this](const std::string& text) { heard.push_back(text); });
   handler.RewardedVideoAdDidLoad.Subscribe(this, [this](const std::string&) { heard.push_back("load"); });
-  engine::TypeOf<RewardedVideoEventHandler>()
+  engine::TypeOf<TzEventHandler>()
       .FindMember("rewardedVideoAdShouldReward")
       ->Call(&handler, std::array{engine::Value(std::string("10 gems"))});
   EXPECT_THAT(heard, ElementsAre("10 gems"));

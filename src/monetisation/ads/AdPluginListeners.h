@@ -8,7 +8,7 @@
 /// Relays the messages that a native ad plugin sends to the scene, one event for each. The game's own client
 /// listens to its SDK directly, so nothing subscribes here; a plugin that speaks this way can be tried
 /// without touching the client.
-class NativeAdListener : public engine::Component {
+class AppLovinListener : public engine::Component {
 public:
   static void Register(engine::Registry& types);
 
@@ -29,7 +29,7 @@ public:
 
 /// The rewarded-video callbacks of a native ad plugin, each raised with the text that came with it. The
 /// plugin calls them by their lower-camel-case names. Nothing subscribes.
-class RewardedVideoEventHandler : public engine::Component {
+class TzEventHandler : public engine::Component {
 public:
   using Notice = engine::Event<const std::string&>;
 
