@@ -26,11 +26,9 @@ const FileUtils::Path& FileUtils::GetTemporaryDirectory() {
   return directory;
 }
 
-std::string FileUtils::GetTextureBytes(const engine::Texture& texture) {
-  return texture.Pixels().EncodePng();
-}
+std::string FileUtils::GetTextureBytes(engine::Texture& texture) { return texture.ReadBack().EncodePng(); }
 
-void FileUtils::TextureToFile(const engine::Texture& texture, const Path& path) {
+void FileUtils::TextureToFile(engine::Texture& texture, const Path& path) {
   platform::Current().files->Replace(path, GetTextureBytes(texture));
 }
 

@@ -23,8 +23,8 @@ public:
   static Path GetDocumentPath(std::string_view filename) { return GetDocumentDirectory() / filename; }
   static Path GetTemporaryPath(std::string_view filename) { return GetTemporaryDirectory() / filename; }
 
-  static std::string GetTextureBytes(const engine::Texture& texture);
-  static void TextureToFile(const engine::Texture& texture, const Path& path);
+  static std::string GetTextureBytes(engine::Texture& texture);
+  static void TextureToFile(engine::Texture& texture, const Path& path);
   static std::string GetSpriteBytes(const engine::Sprite& sprite);
   static void SpriteToFile(const engine::Sprite& sprite, const Path& path);
   /// None when there is no such file.

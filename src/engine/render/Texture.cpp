@@ -17,6 +17,8 @@ struct Texture::Storage {
   gl::Renderbuffer depth;
   int staleFrom = 0;  ///< The rows that were patched since the last upload.
   int staleTo = 0;
+  /// What was patched since the pixels went to the driver, which were let go then.
+  std::vector<std::pair<glm::ivec2, Bitmap>> patches;
 };
 
 void Texture::Register(Registry& types) {
@@ -38,15 +40,20 @@ void Texture::SetPixels(Bitmap bitmap) {
   pixels = std::move(bitmap);
   width = pixels.width;
   height = pixels.height;
+  target = false;
   storage.reset();
 }
 
 void Texture::Patch(glm::ivec2 corner, const Bitmap& patch) {
-  if (corner.x < 0 || corner.y < 0 || corner.x + patch.width > pixels.width ||
-      corner.y + patch.height > pixels.height) {
+  if (target || corner.x < 0 || corner.y < 0 || corner.x + patch.width > width ||
+      corner.y + patch.height > height) {
     throw std::out_of_range("The patch does not fit in the texture");
   }
   if (patch.pixels.empty()) return;
+  if (pixels.pixels.empty()) {
+    storage->patches.emplace_back(corner, patch);
+    return;
+  }
   for (int y = 0; y < patch.height; ++y) {
     std::copy_n(&patch.At(0, y), patch.width, &pixels.At(corner.x, corner.y + y));
   }
@@ -61,6 +68,7 @@ void Texture::MakeTarget(glm::ivec2 newSize, bool withDepth) {
   width = newSize.x;
   height = newSize.y;
   depth = withDepth;
+  target = true;
 }
 
 Texture::Storage& Texture::Allocated() {
@@ -84,9 +92,18 @@ void Texture::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   Storage& gpu = Allocated();
   glBindTexture(GL_TEXTURE_2D, gpu.texture.Name());
-  if (gpu.staleTo == 0) return;
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gpu.staleFrom, width, gpu.staleTo - gpu.staleFrom, GL_RGBA,
-                  GL_UNSIGNED_BYTE, &pixels.At(0, gpu.staleFrom));
+  if (gpu.staleTo == 0 && gpu.patches.empty()) return;
+  if (gpu.staleTo > 0) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gpu.staleFrom, width, gpu.staleTo - gpu.staleFrom, GL_RGBA,
+                    GL_UNSIGNED_BYTE, &pixels.At(0, gpu.staleFrom));
+    // The glyph atlas alone would hold sixteen megabytes twice over.
+    pixels = {};
+  }
+  for (const auto& [corner, patch] : gpu.patches) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, GL_RGBA,
+                    GL_UNSIGNED_BYTE, patch.pixels.data());
+  }
+  gpu.patches.clear();
   if (filter == Filter::Mipmap) glGenerateMipmap(GL_TEXTURE_2D);
   gpu.staleFrom = gpu.staleTo = 0;
 }
@@ -107,11 +124,19 @@ void Texture::BindAsTarget() {
 }
 
 Bitmap Texture::ReadBack() {
-  if (!IsTarget()) return pixels;
-  BindAsTarget();
+  if (!target && (!storage || !pixels.pixels.empty())) return pixels;
   Bitmap bitmap(width, height);
+  gl::Framebuffer reading;
+  if (target) {
+    BindAsTarget();
+  } else {
+    Bind(0);
+    glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage->texture.Name(), 0);
+  }
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
-  bitmap.FlipRows();
+  // A picture was sent top row first, and so comes back that way.
+  if (target) bitmap.FlipRows();
   return bitmap;
 }
 

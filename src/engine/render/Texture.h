@@ -22,11 +22,14 @@ public:
   /// The bitmap's top row lies at v = 0.
   explicit Texture(Bitmap pixels, Filter filter = Filter::Linear);
   ~Texture() override;
+  /// In data, a size without a file is a target.
+  void OnLoaded() override { target = width > 0 && pixels.pixels.empty(); }
 
   int Width() const { return width; }
   int Height() const { return height; }
   glm::ivec2 Size() const { return {width, height}; }
 
+  /// Empty once the texture has been bound: the driver holds its own copy. `ReadBack` still has them.
   const Bitmap& Pixels() const { return pixels; }
   void SetPixels(Bitmap bitmap);
   /// Replaces the pixels from `corner` rightwards and down; throws when they do not fit.
@@ -34,7 +37,7 @@ public:
 
   /// Makes this a render target. A target's *bottom* row lies at v = 0.
   void MakeTarget(glm::ivec2 newSize, bool withDepth);
-  bool IsTarget() const { return width > 0 && pixels.pixels.empty(); }
+  bool IsTarget() const { return target; }
 
   void Bind(int unit);
   /// Sends all drawing here, and sets the viewport.
@@ -51,6 +54,7 @@ private:
   int width = 0;
   int height = 0;
   bool depth = false;
+  bool target = false;
   Bitmap pixels;
   std::unique_ptr<Storage> storage;
 };

@@ -80,6 +80,24 @@ TEST_F(RendererTest, ACachedCameraDrawsOnlyAfterAChange) {
   EXPECT_EQ(target.ReadBack().At(5, 1), green);
 }
 
+TEST_F(RendererTest, APictureLetsItsPixelsGoOnceBoundAndStillTakesPatches) {
+  Picture();
+  Texture picture(Bitmap(4, 2, red));
+  picture.Bind(0);
+  EXPECT_TRUE(picture.Pixels().pixels.empty());
+  EXPECT_FALSE(picture.IsTarget());
+  EXPECT_THROW(picture.BindAsTarget(), std::logic_error);
+
+  picture.Patch({1, 1}, Bitmap(2, 1, green));
+  EXPECT_THROW(picture.Patch({3, 1}, Bitmap(2, 1, green)), std::out_of_range);
+  const Bitmap back = picture.ReadBack();
+  ASSERT_EQ(back.pixels.size(), 8u);
+  EXPECT_EQ(back.At(1, 1), green);
+  EXPECT_EQ(back.At(2, 1), green);
+  EXPECT_EQ(back.At(3, 1), red);
+  EXPECT_EQ(back.At(1, 0), red);
+}
+
 TEST_F(RendererTest, TheFinishGivesWhatShinesAHaloAtEveryQuality) {
   camera.finish = &Assets::Load<Material>("materials/finish");
   Lamp({0, 0, 0}, {1, 0, 0}).SetLocalScale(Vec3(2));
