@@ -17,6 +17,7 @@
 #include "engine/scene/Input.h"
 #include "engine/scene/World.h"
 #include "platform/Log.h"
+#include "platform/Memory.h"
 #include "platform/Platform.h"
 #include "platform/Window.h"
 #include "standins/plugin/Plugin.h"
@@ -65,13 +66,21 @@ private:
   std::vector<double> updates;
 };
 
-/// Logs, once each, when the window first shows something and when it first shows a city to play in.
+/// Logs, once each, when the window first shows something and when it first shows a city to play in; a few
+/// seconds after that, hands back to the system what the launch freed.
 class FirstFrames {
 public:
   void Shown() {
     if (!window) window = Note("The first frame was shown");
     if (!city && City::Current() && City::Current()->State() == City::CityState::Shown) {
       city = Note("The city could be played");
+      settled = Clock::now() + std::chrono::seconds(5);
+    }
+    // By then the first screens have been drawn, and have let go of the pixels and models that the driver
+    // now holds, amid blocks that stay.
+    if (city && !trimmed && Clock::now() >= settled) {
+      platform::ReturnFreedMemory();
+      trimmed = true;
     }
   }
 
@@ -84,6 +93,8 @@ private:
 
   bool window = false;
   bool city = false;
+  bool trimmed = false;
+  Clock::time_point settled;
 };
 
 }  // namespace
