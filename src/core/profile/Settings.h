@@ -171,6 +171,9 @@ public:
   static void SetMusicVolume(float volume);
   static float SfxVolume();
   static void SetSfxVolume(float volume);
+  /// Keys kept from when Halloween's dates were stored rather than designed; nothing reads them now.
+  static constexpr const char* HalloweenStartTimeKey = "HALLOWEEN_START_TIME";
+  static constexpr const char* HalloweenExpiredKey = "HALLOWEEN_EXPIRED";
 
   // This session only, and likewise unused.
 
