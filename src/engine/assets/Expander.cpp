@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "engine/assets/Assets.h"
 
@@ -31,27 +32,50 @@ Node* ChildAt(Node& object, std::string_view path) {
   return nullptr;
 }
 
+/// The path below `object` to the first object named `name`, or none.
+std::optional<std::string> PathTo(const Node& object, std::string_view name) {
+  const Node* children = object.Find("children");
+  if (!children) return std::nullopt;
+  for (const Node& child : children->items) {
+    const Node* childName = child.Find("name");
+    if (!childName || !childName->IsText()) continue;
+    if (childName->text == name) return childName->text;
+    if (auto below = PathTo(child, name)) return childName->text + "/" + *below;
+  }
+  return std::nullopt;
+}
+
 void Merge(Node& base, const Node& over);
 
+/// A child named as one of the template's merges with it. Names are read from the top of the template, then
+/// from its slot, since that is where the children given beside them go.
 void MergeChildren(Node& object, const Node& children) {
+  const Node* slot = object.Find("slot");
+  const auto home = [&] { return slot ? ChildAt(object, slot->Text()) : &object; };
   std::vector<Node> added;
   for (const Node& child : children.items) {
     const Node* name = child.Find("name");
-    if (Node* existing = name ? ChildAt(object, name->text) : nullptr) {
+    Node* existing = name ? ChildAt(object, name->text) : nullptr;
+    if (Node* inSlot = home(); !existing && name && inSlot && inSlot != &object)
+      existing = ChildAt(*inSlot, name->text);
+    if (existing) {
       Merge(*existing, child.Without({"name"}));
     } else if (name && name->text.find('/') != std::string::npos) {
       name->Fail("there is no child at " + name->text);
+    } else if (const auto deeper = name ? PathTo(object, name->text) : std::nullopt) {
+      // Else it would stand beside that one as a second object, and the change would not reach it.
+      child.Fail("name: " + name->text + " is not a child here, it is at " + *deeper +
+                 ": change it by that path, or give the new child a name of its own");
     } else {
       added.push_back(child);
     }
   }
   if (added.empty()) return;
 
-  const Node* slot = object.Find("slot");
-  Node* home = slot ? ChildAt(object, slot->Text()) : &object;
-  if (!home) slot->Fail("there is no child at " + slot->text);
-  if (!home->Find("children")) home->items.push_back({.kind = Node::Kind::List, .key = "children"});
-  std::ranges::move(added, std::back_inserter(home->Find("children")->items));
+  Node* target = home();
+  if (!target) slot->Fail("there is no child at " + slot->text);
+  if (!target->Find("children")) target->items.push_back({.kind = Node::Kind::List, .key = "children"});
+  std::ranges::move(added, std::back_inserter(target->Find("children")->items));
 }
 
 void Merge(Node& base, const Node& over) {

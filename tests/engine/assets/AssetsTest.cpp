@@ -102,6 +102,39 @@ TEST_F(AssetsTest, TemplatesTakeParametersStylesAndOverrides) {
   EXPECT_EQ(plaque.Find("Extra"), nullptr);
 }
 
+TEST_F(AssetsTest, AChildNamedAsOneInTheTemplateChangesThatOneOrFails) {
+  Assets::AddText("Card", R"(
+    slot: Face
+    children:
+      - name: Face
+        children:
+          - name: Corner
+            Sign: {text: ace, size: 1}
+            children: [{name: Pip, Sign: {text: spade}}]
+  )");
+  // Both names are read from the slot, where the new child goes too.
+  const SceneObject& card = Spawn(R"(
+    use: Card
+    children:
+      - {name: Corner, Sign: {size: 2}}
+      - {name: Corner/Pip, Sign: {text: heart}}
+      - {name: Joker}
+  )");
+  const SceneObject& face = *card.Find("Face");
+  ASSERT_EQ(face.Children().size(), 2);
+  EXPECT_EQ(face.Children()[0]->Get<Sign>()->text, "ace");
+  EXPECT_EQ(face.Children()[0]->Get<Sign>()->size, 2);
+  EXPECT_EQ(face.Find("Corner/Pip")->Get<Sign>()->text, "heart");
+  EXPECT_EQ(face.Children()[1]->Name(), "Joker");
+
+  // A bare name cannot reach deeper than the slot; as a new child it would leave the old one as it was.
+  Assets::AddText("Faulty", "use: Card\nchildren:\n  - {name: Pip, Sign: {text: club}}");
+  EXPECT_THAT([] { Assets::Load<Template>("Faulty"); },
+              testing::ThrowsMessage<AssetError>(testing::AllOf(testing::StartsWith("Faulty.yaml:3: "),
+                                                                testing::HasSubstr("name: Pip"),
+                                                                testing::HasSubstr("Face/Corner/Pip"))));
+}
+
 TEST_F(AssetsTest, AFaultNamesItsFileAndLine) {
   const std::pair<std::string, std::string> faults[] = {
       {"Sine: {}", "unknown component Sine"},
