@@ -26,6 +26,9 @@ public:
   /// Brings the item to the left edge, or as near as the strip's end allows.
   void ScrollTo(UISkinItemView& item);
   void SetScrollable(bool scrollable);
+  /// Once the cards are laid out, moves the strip to the card boundary nearest where it was left, near enough
+  /// to show the skin in use whole. The popup calls it each time it opens, so that no card opens cut.
+  void LineUp();
 
   bool ShouldShowPackButton() const;
   bool ShouldShowChristmasPackButton() const;
@@ -33,6 +36,8 @@ public:
   void OpenChristmasPack();
 
 private:
+  engine::Routine LineUpOnWholeCards();
+
   engine::Handle<engine::Frame> content;
   engine::Handle<UISkinItemView> itemView;  ///< The first item, which the others are copies of.
   engine::Handle<engine::ScrollView> scrollRect;

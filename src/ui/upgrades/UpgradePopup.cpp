@@ -41,6 +41,7 @@ void UpgradePopup::OnInstantiate() { ListSkinView().Setup(); }
 void UpgradePopup::OnBeginShow(const engine::Value& data, bool animated) {
   Popup::OnBeginShow(data, animated);
   ListSkinView().Setup();
+  ListSkinView().LineUp();
   Analytics::OnShowUpgradePopup();
   OnGoldChanged();
 }
