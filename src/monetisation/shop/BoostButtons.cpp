@@ -14,6 +14,7 @@
 #include "engine/widgets/Text.h"
 #include "ui/popups/GamePopupController.h"
 #include "ui/rewards/TopUIEffect.h"
+#include "ui/widgets/ButtonFace.h"
 #include "ui/widgets/RippleButton.h"
 
 using Pellum::Settings;
@@ -36,6 +37,7 @@ std::string Describe(const PremiumBoosterFinal::BoostInfo& info) {
 void BoostButton::Register(engine::Registry& types) {
   types.Class<BoostButton, engine::Component>("BoostButton")
       .Field("gemCost", &BoostButton::gemCost)
+      .Field("costFace", &BoostButton::costFace)
       .Field("description", &BoostButton::description);
 }
 
@@ -51,6 +53,7 @@ void BoostTimeTravelButton::Setup(const ShopBoostTimeTravel& value) {
 
 void BoostTimeTravelButton::UpdateUI() {
   gemCost->SetText(std::to_string(boost->gemCost));
+  if (costFace) costFace->SetPrice({GlobalPrice::Currency::Diamond, boost->gemCost});
   description->SetText(TimeUtils::FormatTimeSpanInShop(boost->duration));
 }
 
@@ -88,6 +91,7 @@ void BoostRoyalButton::Setup(RoyalBoosterFinal& value) {
 
 void BoostRoyalButton::UpdateUI() {
   gemCost->SetText(boost->Price().value.ToString());
+  if (costFace) costFace->SetPrice(boost->Price());
   description->SetText(Describe(boost->info));
   if (icon && boost->Icon()) icon->SetSprite(boost->Icon());
 

@@ -8,6 +8,7 @@ class Sprite;
 class Text;
 }  // namespace engine
 
+class ButtonFace;
 class RoyalBoosterFinal;
 struct ShopBoostTimeTravel;
 
@@ -18,6 +19,7 @@ public:
 
 protected:
   engine::Handle<engine::Text> gemCost;
+  engine::Handle<ButtonFace> costFace;  ///< Greys the cost while the diamonds fall short.
   engine::Handle<engine::Text> description;
 };
 
