@@ -48,6 +48,7 @@
 #include "ui/seasons/ChristmasPresent.h"
 #include "ui/seasons/HalloweenPopup.h"
 #include "ui/settings/GameInfoPopup.h"
+#include "ui/settings/LanguageChoice.h"
 #include "ui/settings/QuitGamePopup.h"
 #include "ui/settings/SettingElement.h"
 #include "ui/settings/SettingPopup.h"
@@ -168,6 +169,7 @@ void RegisterUiTypes(engine::Registry& types) {
   SettingElement::Register(types);
   SettingPopup::Register(types);
   GameInfoPopup::Register(types);
+  LanguageChoice::Register(types);
   LikeGamePopup::Register(types);
   QuitGamePopup::Register(types);
 
