@@ -19,6 +19,8 @@
 #include "platform/Log.h"
 #include "platform/Memory.h"
 #include "platform/Platform.h"
+#include "platform/SystemSleep.h"
+#include "platform/Wakefulness.h"
 #include "platform/Window.h"
 #include "standins/plugin/Plugin.h"
 
@@ -118,6 +120,7 @@ void RunFrames(Application& game, platform::Window& window, engine::Renderer& re
 
   FirstFrames firsts;
   FrameTimes times;
+  platform::Wakefulness awake(platform::SystemSleep::Listen());
   auto due = Clock::now();
   while (!game.Finished()) {
     const auto start = Clock::now();
@@ -125,9 +128,8 @@ void RunFrames(Application& game, platform::Window& window, engine::Renderer& re
     if (closed) return;
     for (platform::InputEvent& event : input) engine::Input::Push(std::move(event));
 
-    const bool minimised = window.Minimised();
-    game.SetPaused(minimised);
-    if (minimised) {
+    const bool paused = awake.Look(window.Minimised(), [&](bool pause) { game.SetPaused(pause); });
+    if (paused) {
       standins::Plugin::Instance().ShowDueReminders();
     } else {
       drawing = {};
@@ -140,7 +142,7 @@ void RunFrames(Application& game, platform::Window& window, engine::Renderer& re
     }
     // A shade short, so that a display of the same rate sets the pace when it can.
     const Clock::duration shortestFrame = 990'000us / platform::Current().screen.frameRate;
-    due = std::max(due + (minimised ? Nap : shortestFrame), Clock::now());
+    due = std::max(due + (paused ? Nap : shortestFrame), Clock::now());
     std::this_thread::sleep_until(due);
   }
 }
