@@ -1,6 +1,8 @@
 #include "ui/gates/ProgressGates.h"
 
+#include "city/buildings/Building.h"
 #include "core/events/EventDispatcher.h"
+#include "economy/buildings/BuildingData.h"
 #include "economy/cities/Cities.h"
 #include "engine/reflection/Registry.h"
 
@@ -22,6 +24,19 @@ void ProgressGate::Watch(Pellum::EventType event, int* seen) {
   });
 }
 
+void ProgressGate::WatchLighting(int& seen) {
+  for (const BuildingData* building : Cities::Current().Buildings()) {
+    if (building->Lit()) litBefore.insert(building);
+  }
+  EventDispatcher::Instance().AddListener(Pellum::EventType::BuildingLit, watcher.get(),
+                                          [this, &seen](Pellum::EventType, const engine::Value& lit) {
+                                            const auto* building = lit.Get<Building>();
+                                            if (building && litBefore.contains(&building->Data())) return;
+                                            ++seen;
+                                            TriggerChanged();
+                                          });
+}
+
 bool LockUIGold::ExtraCondition() const { return OpenedOr(Cities::Current().Gold() >= requiredGold); }
 
 void LockUIGold::BindEventListener() {
@@ -31,7 +46,7 @@ void LockUIGold::BindEventListener() {
 
 void LockUILitBuilding::BindEventListener() {
   LockUI::BindEventListener();
-  Watch(Pellum::EventType::BuildingLit, &count);
+  WatchLighting(count);
 }
 
 bool LockUIUnlockBuilding::ExtraCondition() const {
@@ -64,5 +79,5 @@ bool LockUIEventLitBuilding::ExtraCondition() const {
 
 void LockUIEventLitBuilding::BindEventListener() {
   LockUIEvent::BindEventListener();
-  Watch(Pellum::EventType::BuildingLit, &count);
+  WatchLighting(count);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,8 @@
 #include "core/numbers/SecuredDouble.h"
 #include "core/wiring/IWired.h"
 #include "ui/gates/LockUI.h"
+
+class BuildingData;
 
 /// A gate that waits for the player's progress, and stops watching it once it has opened.
 class ProgressGate : public LockUI {
@@ -18,12 +21,17 @@ public:
 protected:
   /// Looks at its condition again on this event; `seen`, if given, counts the event first.
   void Watch(Pellum::EventType event, int* seen = nullptr);
+  /// Counts the buildings that light up from now on. A scene that starts tells again of every building
+  /// that was lit before it, whether the gate is made before the buildings or after them: those are not
+  /// counted.
+  void WatchLighting(int& seen);
 
 private:
   void OnActivated() override { watcher.reset(); }
 
   /// Owns the subscriptions of Watch, so that they can end while the gate goes on following the tutorial.
   std::unique_ptr<engine::Object> watcher = std::make_unique<engine::Object>();
+  std::set<const BuildingData*> litBefore;
 };
 
 /// Opens when the city has had this much gold in hand.
