@@ -57,7 +57,9 @@ void Popup::Resume(bool animated) {
 }
 
 void Popup::Dismiss(bool animated, float delay) {
-  if (IsDismissing() || (stage == Stage::Dismissed && !Owner().ActiveSelf())) {
+  // One that was never shown, or has gone, has nothing to dismiss and hears nothing of it.
+  const bool closed = stage == Stage::New || stage == Stage::Dismissed;
+  if (IsDismissing() || (closed && !Owner().ActiveSelf())) {
     // Switching the object off ends its wait, which would leave it on the stack for good.
     if (!Owner().IsActive()) CompleteDismiss();
     return;

@@ -211,6 +211,19 @@ TEST_F(Popups, DismissingAllEmptiesTheStackAtOnceWithEachHookOnce) {
   EXPECT_EQ(Settle(), "B:leaving B:gone heard A:leaving A:gone heard ");
 }
 
+TEST_F(Popups, DismissingAllLeavesAloneThoseThatAreNotOpen) {
+  layer->DismissAll(false);
+  EXPECT_EQ(Settle(), "");
+
+  layer->Show<B>();
+  Settle();
+  Current().Dismiss();
+  Settle();
+  layer->DismissAll(true);
+  EXPECT_EQ(Settle(), "");
+  EXPECT_EQ(Stack(), "");
+}
+
 TEST_F(Popups, TheBackKeyPassesAStrangerAndClosesOnlyAPopupThatAllowsIt) {
   EXPECT_FALSE(layer->HandleEscape());
   layer->Show<B>();
