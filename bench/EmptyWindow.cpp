@@ -1,14 +1,22 @@
 // The least that a program can do to show a frame: open a window like the game's, clear it once and swap.
 // The speed bench holds the game's launch and memory against this.
 #include <cstdio>
-#include <cstdlib>
 
+#include <CLI/CLI.hpp>
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
+#include "tools/flags/CommandLine.h"
+
 int main(int count, char** arguments) {
-  const int width = count > 2 ? std::atoi(arguments[1]) : 540;
-  const int height = count > 2 ? std::atoi(arguments[2]) : 960;
+  int width = 540;
+  int height = 960;
+  {
+    CLI::App flags("Shows one empty frame in a window like the game's, until told to close.", "empty-window");
+    flags.add_option("WIDTH", width, "In pixels (540)")->check(CLI::Range(100, 8192));
+    flags.add_option("HEIGHT", height, "In pixels (960)")->check(CLI::Range(100, 8192));
+    if (const auto exitCode = tools::ReadCommandLine(flags, count, arguments)) return *exitCode;
+  }
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "%s\n", SDL_GetError()), 1;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);

@@ -1,14 +1,14 @@
 #include "app/Options.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
 #include "platform/Version.h"
+#include "tools/flags/CommandLine.h"
 
 namespace app {
 namespace {
@@ -38,16 +38,7 @@ std::optional<int> Options::Parse(CLI::App& flags, std::vector<std::string> word
   // For test scenes, and so left out of the help.
   flags.add_option("--assets", start.extraAssets)->check(CLI::ExistingDirectory)->group("");
   flags.add_option("--scene", start.scene)->group("");
-  try {
-    std::ranges::reverse(words);  // The parser takes them from the back.
-    flags.parse(words);
-    return std::nullopt;
-  } catch (const CLI::Success& answered) {
-    return flags.exit(answered);
-  } catch (const CLI::ParseError& error) {
-    fmt::print(stderr, "{}: {} (see --help)\n", flags.get_name(), error.what());
-    return 2;
-  }
+  return tools::ReadCommandLine(flags, std::move(words));
 }
 
 }  // namespace app

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include <fmt/core.h>
@@ -40,6 +41,23 @@ TEST(Program, WhatKeepsItFromStartingIsSaidInOneLineAndNothingIsOverwritten) {
     EXPECT_THAT(output, testing::HasSubstr(complaint)) << command;
     EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
     EXPECT_EQ(disk.Read(preferences), R"({"spins":3})") << command;
+  }
+}
+
+TEST(Program, EveryOneAnswersHelpAndRefusesAStrangeFlagInOneLineWithoutWritingAnything) {
+  const platform::TemporaryFolder here;
+  for (const char* program : {"harrowby", "harrowby-replay", "harrowby-bake", "harrowby-sounds"}) {
+    const std::string in =
+        fmt::format("export ASAN_OPTIONS=detect_leaks=0; cd '{}'; {} ", here.Path().string(), program);
+    const auto help = support::Shell(in + "--help");
+    EXPECT_EQ(help.exitCode, 0) << program;
+    EXPECT_THAT(help.output, testing::HasSubstr(fmt::format("Usage: {} ", program)));
+
+    const auto refused = support::Shell(in + "--colour");
+    EXPECT_GT(refused.exitCode, 0) << program;
+    EXPECT_THAT(refused.output, testing::HasSubstr("--colour")) << program;
+    EXPECT_EQ(std::ranges::count(refused.output, '\n'), 1) << refused.output;
+    EXPECT_TRUE(std::filesystem::is_empty(here.Path())) << program;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "engine/scene/World.h"
 #include "platform/Headless.h"
 #include "platform/Window.h"
+#include "tools/flags/CommandLine.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ void Photograph(const Options& options) {
 
 int main(int argc, char** argv) try {
   Options options;
-  CLI::App flags("Takes a picture of models in the game's own light.");
+  CLI::App flags("Takes a picture of models in the game's own light.", "harrowby-preview");
   flags.option_defaults()->always_capture_default();
   flags.add_option("picture", options.picture, "The PNG file to write")->required();
   flags.add_option("models", options.models, "Names of meshes or templates")->required();
@@ -121,7 +122,7 @@ int main(int argc, char** argv) try {
   flags.add_option("--width", options.width);
   flags.add_option("--height", options.height);
   flags.add_option("--quality", options.quality)->check(CLI::Range(0, 2));
-  CLI11_PARSE(flags, argc, argv);
+  if (const auto exitCode = tools::ReadCommandLine(flags, argc, argv)) return *exitCode;
   Photograph(options);
 } catch (const std::exception& error) {
   std::cerr << error.what() << '\n';

@@ -1,22 +1,29 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
 
 #include "tools/bake/CharacterBaking.h"
+#include "tools/flags/CommandLine.h"
 #include "tools/models/Props.h"
 #include "tools/models/shapes/Meshing.h"
 #include "tools/plans/CityMap.h"
 
 int main(int count, char** arguments) try {
-  if (count < 2) {
-    std::cerr << "Usage: harrowby-bake FOLDER [PLAN...]\n"
-                 "Draws the maps of the given city plans; without any, the props and characters.\n";
-    return 2;
-  }
+  CLI::App flags("Draws the maps of the given city plans; without any, the props and characters.",
+                 "harrowby-bake");
+  std::filesystem::path folder;
+  std::vector<std::string> planFiles;
+  flags.add_option("FOLDER", folder, "Where the meshes go")->required();
+  flags.add_option("PLAN", planFiles, "City plans to lay out");
+  if (const auto exitCode = tools::ReadCommandLine(flags, count, arguments)) return *exitCode;
+
   using namespace tools;
-  const std::filesystem::path folder = arguments[1];
-  for (int i = 2; i < count; ++i) plans::BakeCityMap(plans::Plan::Load(arguments[i]), folder);
-  if (count > 2) return 0;
+  for (const std::string& plan : planFiles) plans::BakeCityMap(plans::Plan::Load(plan), folder);
+  if (!planFiles.empty()) return 0;
 
   for (const std::string& name : models::PropNames()) {
     ToMesh(models::MakeProp(name)).Write(folder / "props" / (name + ".mesh"));

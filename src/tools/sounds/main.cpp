@@ -2,15 +2,18 @@
 #include <fstream>
 #include <iostream>
 
+#include <CLI/CLI.hpp>
+
+#include "tools/flags/CommandLine.h"
 #include "tools/sounds/Effects.h"
 #include "tools/sounds/Music.h"
 
 int main(int count, char** arguments) {
-  if (count != 2) {
-    std::cerr << "Usage: harrowby-sounds FOLDER\n";
-    return 2;
-  }
-  const std::filesystem::path folder = arguments[1];
+  CLI::App flags("Synthesises the game's music and sound effects as WAV files.", "harrowby-sounds");
+  std::filesystem::path folder;
+  flags.add_option("FOLDER", folder, "An existing folder for the sounds")->required();
+  if (const auto exitCode = tools::ReadCommandLine(flags, count, arguments)) return *exitCode;
+
   auto tracks = tools::sounds::Effects();
   tracks.emplace("background", tools::sounds::Music());
   for (const auto& [name, track] : tracks) {
