@@ -50,6 +50,7 @@ TessalySdkRoot::TessalySdkRoot(const std::optional<Sdk::TessalySDKSettings>& set
   attributionListener->OnConversionDataReceived.Subscribe(this, &TessalySdkRoot::OnReceivedAttribution);
   standins::AttributionSdk::Initialize(appsflyerDevKey, appsflyerIosAppID, *attributionListener);
   standins::AttributionSdk::Start();
+  constructedAt = MonotonicSeconds();
 }
 
 TessalySdkRoot::~TessalySdkRoot() {

@@ -68,7 +68,7 @@ private:
   bool attributionReceived = false;
   UtcTime focusGained = UtcNow();
   UtcTime focusLost = focusGained;
-  double constructedAt = MonotonicSeconds();
+  double constructedAt = 0;  ///< When it was made, which the start and the configuration are timed from.
   RoutineGroup routines;
 };
 

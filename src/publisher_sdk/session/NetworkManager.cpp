@@ -22,6 +22,8 @@ constexpr int BackgroundProbeTries = 9999;
 constexpr int OnlineSendSeconds = 15;
 constexpr int OfflineSendSeconds = 5;
 constexpr double HeartbeatSeconds = 60;
+/// How often the start looks whether the probe has found the service or given up.
+constexpr double ProbeCheckSeconds = 0.2;
 constexpr double AttributionWaitSeconds = 20;
 /// If attribution has not come in this many runs, it is not coming.
 constexpr int RunsThatWaitForAttribution = 4;
@@ -80,7 +82,8 @@ std::string NetworkManager::EventQueueJson() const {
 }
 
 engine::Routine NetworkManager::RunInitialization() {
-  co_await ConnectToVantry(ReconnectTries, 0.1);
+  routines.Start(ProbeAtStart());
+  co_await PollUntil(ProbeCheckSeconds, [this] { return !vantryUri.empty() || !probing; });
   const bool connected = !vantryUri.empty();
   AppKnowledge& knowledge = root.AppKnowledge();
   auto next = std::make_unique<Pipeline>(knowledge.SDKSettings().EventQueueSize);
@@ -147,6 +150,12 @@ engine::Task<bool> NetworkManager::ConnectToVantry(int numTries, double delaySec
     co_await engine::RealSeconds(delaySeconds);
   }
   co_return false;
+}
+
+engine::Routine NetworkManager::ProbeAtStart() {
+  probing = true;
+  co_await ConnectToVantry(ReconnectTries, 0.1);
+  probing = false;
 }
 
 // The run stays offline: of the answer, only the server's time is used.

@@ -50,6 +50,7 @@ private:
   engine::Routine WaitForAttribution() const;
   /// Sets `vantryUri` to the first address that answers; tells whether this call did.
   engine::Task<bool> ConnectToVantry(int numTries, double delaySeconds);
+  engine::Routine ProbeAtStart();
   engine::Routine AnnounceWhenReachable();
   void Adopt(std::unique_ptr<Pipeline> assembled);
   void SetInitialized(bool value);
@@ -62,6 +63,7 @@ private:
   std::unique_ptr<Pipeline> pipeline;
   std::vector<EventData> earlyEvents;
   bool initialized = false;
+  bool probing = false;  ///< While the probe of the start runs.
   RoutineGroup routines;
 };
 

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <string>
+
 #include "platform/Digest.h"
 #include "platform/FileSystem.h"
 #include "publisher_sdk/SdkTest.h"
@@ -28,6 +31,21 @@ TEST_F(ConfigLoaderTest, ADownloadIsSavedThenReusedAndStandsInWhenTheServerIsDow
   Launch();
   EXPECT_EQ(LoadType(), ConfigLoadType::Saved);
   EXPECT_EQ(sdk->Config(), downloaded);
+}
+
+TEST_F(ConfigLoaderTest, TheTimeFromTheSdksMakingToItsConfigIsLogged) {
+  Construct();
+  Run(3);
+  sdk->Start(true, true, std::nullopt);
+  Run(2);
+  ASSERT_TRUE(sdk->ConfigLoaded());
+  const std::string prefix = "[TessalySDK] Config loaded elapsed time: ";
+  const auto line =
+      std::ranges::find_if(log, [&](const std::string& each) { return each.find(prefix) != each.npos; });
+  ASSERT_NE(line, log.end());
+  const double seconds = std::stod(line->substr(line->find(prefix) + prefix.size()));
+  EXPECT_GT(seconds, 3);
+  EXPECT_LT(seconds, 5);
 }
 
 TEST_F(ConfigLoaderTest, ReusingWhatWasNeverSavedFailsThreeTimesAtEachAddress) {

@@ -18,6 +18,19 @@ TEST_F(SessionTest, WithoutAddressesItIsReadyAtOnceAndNeverTouchesTheNetwork) {
   EXPECT_EQ(Stashed("heart_beat")[0]["attempt_number"].ToJson(), "0");
 }
 
+TEST_F(SessionTest, TheProbeIsLookedAtEveryFifthOfASecond) {
+  // Online the probe's answer comes in the first frame; offline it ends after two passes a tenth apart.
+  for (const auto& [offline, lookedAt] : {std::pair{false, 12}, {true, 24}}) {
+    if (offline) Fail("test", {.error = "No connection"});
+    Construct();
+    sdk->Start(true, true, std::nullopt);
+    int frames = 0;
+    for (; !sdk->IsInitialized() && frames < 60; ++frames) Step();
+    EXPECT_GE(frames, lookedAt) << "offline " << offline;
+    EXPECT_LE(frames, lookedAt + 3) << "offline " << offline;
+  }
+}
+
 TEST_F(SessionTest, ARunBegunOfflineOnlyAnnouncesItselfAndTheNextRunSendsItsEvents) {
   Fail("test", {.error = "No connection"});
   Launch();
