@@ -11,6 +11,22 @@
 #include "core/storage/SaveFile.h"
 #include "core/storage/SaveMapping.h"
 #include "core/storage/formats/Serializers.h"
+#include "engine/reflection/Value.h"
+
+/// What the log calls a stored type: a dictionary as the game's code knows it, any other by its registered
+/// name.
+template <class T>
+struct StoredType {
+  static std::string Name() { return engine::TypeOf<T>().name; }
+};
+template <>
+struct StoredType<engine::Value> {
+  static std::string Name() { return "object"; }
+};
+template <class V>
+struct StoredType<std::map<std::string, V, std::less<>>> {
+  static std::string Name() { return "Dictionary<string, " + StoredType<V>::Name() + ">"; }
+};
 
 /// One object that is read from its file when the storage is made, and written whole when asked.
 /// Without a readable file it starts empty.
@@ -46,7 +62,7 @@ public:
 
 private:
   void Load() {
-    file.Load(engine::TypeOf<T>().name, [this](std::string_view bytes) {
+    file.Load(StoredType<T>::Name(), [this](std::string_view bytes) {
       T loaded;
       FromSaveNode(serializer->Deserialize(bytes), loaded);
       data = std::move(loaded);

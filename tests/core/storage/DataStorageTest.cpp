@@ -97,7 +97,7 @@ TEST_F(DataStorageTest, AnUnreadableSaveIsKeptAsideAndItsBackupTakesOver) {
   EXPECT_THAT(disk->Contents(),
               testing::ElementsAre(Pair(File, SaveOf(1)), Pair(File + "-bad", "earlier garbage"),
                                    Pair(File + "-bad-2", "garbage")));
-  EXPECT_EQ(Logged("[DataStorage] Exception deserialize /saves/city as "), 1);
+  EXPECT_EQ(Logged("[DataStorage] Exception deserialize /saves/city as Dictionary<string, object>: "), 1);
   EXPECT_EQ(Logged("[DataStorage] Recover /saves/city from /saves/city-bak"), 1);
 }
 
