@@ -29,9 +29,9 @@ protected:
 private:
   void OnActivated() override { watcher.reset(); }
 
-  /// Owns the subscriptions of Watch, so that they can end while the gate goes on following the tutorial.
+  /// Owns what it watches, so that the watching can end while the gate goes on following the tutorial.
   std::unique_ptr<engine::Object> watcher = std::make_unique<engine::Object>();
-  std::set<const BuildingData*> litBefore;
+  std::set<const BuildingData*> litBefore;  ///< Already lit when the gate was made.
 };
 
 /// Opens when the city has had this much gold in hand.
