@@ -14,11 +14,13 @@
 #include "ui/hud/CapacityUI.h"
 #include "ui/hud/Footer.h"
 #include "ui/hud/HeaderUI.h"
+#include "ui/hud/HudArea.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/RightPanel.h"
 #include "ui/hud/UI.h"
 #include "ui/king/BulbKingPopup.h"
 #include "ui/king/BulbKingUI.h"
+#include "ui/offers/ClearOfHud.h"
 #include "ui/offers/VideoNotification.h"
 #include "ui/offers/VideoQuickUpgrade.h"
 #include "ui/offers/VisitBlockButton.h"
@@ -104,6 +106,7 @@ void RegisterUiTypes(engine::Registry& types) {
   HeaderUI::Register(types);
   Footer::Register(types);
   RightPanel::Register(types);
+  HudArea::Register(types);
   UI::Register(types);
   UpgradeButton::Register(types);
   BulbBuyButton::Register(types);
@@ -198,6 +201,7 @@ void RegisterUiTypes(engine::Registry& types) {
   // Offers
   VideoNotification::Register(types);
   VideoQuickUpgrade::Register(types);
+  ClearOfHud::Register(types);
   VisitBlockButton::Register(types);
 
   // Pickups

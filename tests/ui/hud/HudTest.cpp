@@ -1,10 +1,14 @@
+#include "city/king/BulbKingController.h"
 #include "core/profile/Settings.h"
+#include "economy/power_ups/PowerUpManager.h"
 #include "economy/upgrades/UpgradableManager.h"
+#include "engine/widgets/Frame.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/GameTest.h"
 #include "ui/hud/BulbBuyButton.h"
 #include "ui/hud/HeaderUI.h"
+#include "ui/offers/VisitBlockButton.h"
 #include "ui/popups/GamePopupController.h"
 #include "ui/rewards/RewardPopup.h"
 #include "ui/rewards/TopUIEffect.h"
@@ -87,6 +91,32 @@ TEST_F(HudTest, TwoPrizesEachKeepTheirOwnText) {
   Back();
   Run(1);
   EXPECT_EQ(shownAmount(), "+1");
+}
+
+TEST_F(HudTest, TheRightColumnHoldsEverythingAtOnceWithinItsFrameAboveTheFootersColumn) {
+  Light("A1");
+  Light("A2");
+  BuildingNamed("A10").DataWrapper().UnlockImmediately();
+  TheCity().KingController().ForceSpawnKing();
+  const PowerUpManager& powerUps = PowerUpManager::Instance();
+  for (PowerUp* powerUp : std::initializer_list<PowerUp*>{&powerUps.VideoPower(), &powerUps.VideoSpeed(),
+                                                          &powerUps.CostReducer(), &powerUps.CandyRush()}) {
+    powerUp->Activate();
+  }
+  The<VisitBlockButton>().Show(*TheCity().Blocks().at(1));
+  Run(4);
+  Named("PackButton").SetActive(true);  // As while a sale is on.
+  Step();
+
+  const auto rect = [this](std::string_view path) { return Named(path).Get<engine::Frame>()->ScreenRect(); };
+  const engine::Rect column = rect("RightPanel");
+  for (const char* item : {"PackButton", "KingButton", "PowerBadge", "SpeedBadge", "CandyRushBadge",
+                           "DiscountBadge", "VisitHolder"}) {
+    ASSERT_TRUE(Named(item).IsActive()) << item;
+  }
+  EXPECT_GE(rect("VisitHolder").min.y, column.min.y);
+  EXPECT_GE(rect("Visit").min.x, column.min.x);
+  EXPECT_GT(column.min.y, rect("Footer/Occasions").max.y);
 }
 
 }  // namespace

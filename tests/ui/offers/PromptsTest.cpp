@@ -5,8 +5,14 @@
 #include "city/camera/CameraController.h"
 #include "economy/buildings/BuildingData.h"
 #include "economy/offers/QuickableUpgrades.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Input.h"
+#include "engine/widgets/Frame.h"
+#include "engine/widgets/Painter.h"
+#include "platform/InputEvent.h"
 #include "standins/ads/AdSdk.h"
 #include "support/GameTest.h"
+#include "ui/hud/HudArea.h"
 #include "ui/offers/VideoQuickUpgrade.h"
 #include "ui/offers/VisitBlockButton.h"
 #include "ui/widgets/VideoButtons.h"
@@ -23,6 +29,22 @@ protected:
 
   void Offer(VideoQuickUpgrade::Offer offer) {
     bubble->Show(std::move(offer), [this](bool taken) { outcomes.push_back(taken); });
+  }
+
+  // A finger that comes to rest before it lifts, so that the city does not glide on.
+  void SlowDrag(engine::Vec2 from, engine::Vec2 to) {
+    using Kind = platform::InputEvent::Kind;
+    const auto point = [](Kind kind, engine::Vec2 at) {
+      engine::Input::Push({.kind = kind, .x = at.x, .y = at.y});
+    };
+    point(Kind::PointerDown, from);
+    for (int step = 1; step <= 30; ++step) {
+      point(Kind::PointerMove, from + (to - from) * (static_cast<float>(step) / 30));
+      Step();
+    }
+    Step(20);
+    point(Kind::PointerUp, to);
+    Step();
   }
 
   engine::Handle<VideoQuickUpgrade> bubble;
@@ -57,6 +79,31 @@ TEST_F(PromptsTest, AVideoPaysTheOfferThatItWasWatchedFor) {
   EXPECT_EQ(first.CurrentLevel(), 10);
   EXPECT_LT(second.CurrentLevel(), 10);
   EXPECT_TRUE(bubble->Owner().IsActive());
+}
+
+TEST_F(PromptsTest, AQuickOfferOverABuildingLowOnTheScreenStandsClearOfTheFooterAndCanBeTapped) {
+  BuildingData& target = Light("A1").Data();
+  Offer(std::make_shared<QuickableLevelUp>(target, 10, 0));
+  const engine::Vec3 placed = bubble->Owner().Position();
+  // Drags the city until the building's bubble would stand on the footer.
+  const engine::Rect footer = Named("Footer").Get<engine::Frame>()->ScreenRect();
+  const engine::Vec2 at(engine::Camera::Main()->WorldToScreenPoint(placed));
+  SlowDrag(at, {at.x, footer.Center().y});
+  Run(2);
+  const engine::Vec3 now = engine::Camera::Main()->WorldToScreenPoint(bubble->Owner().Position());
+  ASSERT_GT(now.y, footer.min.y);
+  ASSERT_LT(now.y, footer.max.y);
+
+  const engine::Rect drawn = Named("QuickOffer/Bubble").Get<engine::Frame>()->ScreenRect();
+  EXPECT_GE(drawn.min.y, footer.max.y);
+  for (const engine::Rect& area : HudArea::Shown()) {
+    EXPECT_TRUE(engine::IsEmpty(engine::Intersection(drawn, area)));
+  }
+  EXPECT_EQ(bubble->Owner().Position(), placed);
+
+  Tap("QuickOffer/Bubble");
+  Run(7);
+  EXPECT_EQ(target.CurrentLevel(), 10);
 }
 
 TEST_F(PromptsTest, TheVisitButtonLeadsToItsBlockAndLeavesAMinuteAfterItsLatestShowing) {
