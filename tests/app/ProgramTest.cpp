@@ -59,6 +59,10 @@ TEST(Program, EveryOneAnswersHelpAndRefusesAStrangeFlagInOneLineWithoutWritingAn
     EXPECT_EQ(std::ranges::count(refused.output, '\n'), 1) << refused.output;
     EXPECT_TRUE(std::filesystem::is_empty(here.Path())) << program;
   }
+  // The tests take GoogleTest's own flags, which answer --help in their own words.
+  const auto refused = support::Shell("harrowby-tests --colour");
+  EXPECT_GT(refused.exitCode, 0);
+  EXPECT_EQ(refused.output, "harrowby-tests: unknown flag --colour; --help lists the flags\n");
 }
 
 }  // namespace

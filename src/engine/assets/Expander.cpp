@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <optional>
 
 #include "engine/assets/Assets.h"
 
@@ -32,20 +31,12 @@ Node* ChildAt(Node& object, std::string_view path) {
   return nullptr;
 }
 
-/// The path below `object` to the first object named `name`, or none.
-std::optional<std::string> PathTo(const Node& object, std::string_view name) {
-  const Node* children = object.Find("children");
-  if (!children) return std::nullopt;
-  for (const Node& child : children->items) {
-    const Node* childName = child.Find("name");
-    if (!childName || !childName->IsText()) continue;
-    if (childName->text == name) return childName->text;
-    if (auto below = PathTo(child, name)) return childName->text + "/" + *below;
-  }
-  return std::nullopt;
-}
-
 void Merge(Node& base, const Node& over);
+
+bool LeftOut(const Node* object, std::string_view name) {
+  const Node* children = object ? object->Find("children") : nullptr;
+  return children && std::ranges::find(children->leftOut, name) != children->leftOut.end();
+}
 
 /// A child named as one of the template's merges with it. Names are read from the top of the template, then
 /// from its slot, since that is where the children given beside them go.
@@ -62,10 +53,10 @@ void MergeChildren(Node& object, const Node& children) {
       Merge(*existing, child.Without({"name"}));
     } else if (name && name->text.find('/') != std::string::npos) {
       name->Fail("there is no child at " + name->text);
-    } else if (const auto deeper = name ? PathTo(object, name->text) : std::nullopt) {
-      // Else it would stand beside that one as a second object, and the change would not reach it.
-      child.Fail("name: " + name->text + " is not a child here, it is at " + *deeper +
-                 ": change it by that path, or give the new child a name of its own");
+    } else if (name && (LeftOut(&object, name->text) || LeftOut(home(), name->text))) {
+      // Else the change would build a stray object of that name, with nothing of the one it meant.
+      child.Fail("name: " + name->text + " is left out of this template here, by its when or unless: " +
+                 "change what it is given, or give the new child a name of its own");
     } else {
       added.push_back(child);
     }
@@ -148,7 +139,11 @@ std::optional<Node> Expander::Expand(const Node& node, const Node& parameters) {
   for (const Node& item : node.items) {
     if (item.key == "when" || item.key == "unless" || item.key == "params") continue;
     std::optional<Node> expanded = Expand(item, parameters);
-    if (expanded && (item.IsNull() || !expanded->IsNull())) result.items.push_back(std::move(*expanded));
+    if (expanded && (item.IsNull() || !expanded->IsNull())) {
+      result.items.push_back(std::move(*expanded));
+    } else if (const Node* name = item.IsMap() ? item.Find("name") : nullptr; name && name->IsText()) {
+      result.leftOut.push_back(name->text);
+    }
   }
   if (result.Find("use")) result = ApplyUse(result);
   if (result.Find("style")) result = ApplyStyles(result);

@@ -45,6 +45,8 @@ public:
   std::string key;  ///< Its key in the map that holds it.
   std::string text;
   std::vector<Node> items;  ///< Of a list or a map, in the order written.
+  /// Of a list of children: the names of those that a `when` or `unless` left out of this use of a template.
+  std::vector<std::string> leftOut;
   std::shared_ptr<const std::string> file;
   int line = 0;
 };

@@ -127,12 +127,21 @@ TEST_F(AssetsTest, AChildNamedAsOneInTheTemplateChangesThatOneOrFails) {
   EXPECT_EQ(face.Find("Corner/Pip")->Get<Sign>()->text, "heart");
   EXPECT_EQ(face.Children()[1]->Name(), "Joker");
 
-  // A bare name cannot reach deeper than the slot; as a new child it would leave the old one as it was.
-  Assets::AddText("Faulty", "use: Card\nchildren:\n  - {name: Pip, Sign: {text: club}}");
+  // A bare name deeper down is a new child of that name, beside the slot's others.
+  const SceneObject& spare = Spawn("use: Card\nchildren:\n  - {name: Pip, Sign: {text: club}}");
+  EXPECT_EQ(spare.Find("Face/Pip")->Get<Sign>()->text, "club");
+  EXPECT_EQ(spare.Find("Face/Corner/Pip")->Get<Sign>()->text, "spade");
+
+  // A child that the template leaves out here cannot be changed; as a new one it would have nothing of it.
+  Assets::AddText("Badge", R"(
+    params: {corner: true}
+    children:
+      - {name: Corner, when: $corner, Sign: {text: ace, size: 1}}
+  )");
+  Assets::AddText("Faulty", "use: Badge\ncorner: false\nchildren:\n  - {name: Corner, Sign: {size: 2}}");
   EXPECT_THAT([] { Assets::Load<Template>("Faulty"); },
-              testing::ThrowsMessage<AssetError>(testing::AllOf(testing::StartsWith("Faulty.yaml:3: "),
-                                                                testing::HasSubstr("name: Pip"),
-                                                                testing::HasSubstr("Face/Corner/Pip"))));
+              testing::ThrowsMessage<AssetError>(testing::AllOf(
+                  testing::StartsWith("Faulty.yaml:4: "), testing::HasSubstr("name: Corner is left out"))));
 }
 
 TEST_F(AssetsTest, AFaultNamesItsFileAndLine) {
