@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/scene/Time.h"
 #include "engine/widgets/Sprite.h"
@@ -14,7 +15,7 @@ constexpr int longestPicture = 2048;
 /// Sprites are kept at scales this many to the doubling, so that near sizes share one picture.
 constexpr float stepsPerDoubling = 4;
 constexpr float largestSharedArea = 300 * 300;
-/// A large picture that has not been shown for this long makes way for the next.
+/// A large picture that has not been shown for this long is let go.
 constexpr int posterFrames = 60;
 
 float ScaleOf(int step) { return std::exp2(static_cast<float>(step) / stepsPerDoubling); }
@@ -58,6 +59,7 @@ Atlas::Entry Atlas::Glyph(Font font, char32_t character, int pixels, int outline
 }
 
 Atlas::Entry Atlas::Picture(const Sprite& sprite, float scale) {
+  ForgetUnseenPosters();
   const float longest = std::max(sprite.Size().x, sprite.Size().y);
   const float bounded =
       std::clamp(scale, 8 / longest, std::min<float>(longestPicture, sprite.MostPixels()) / longest);
@@ -74,12 +76,17 @@ Atlas::Entry Atlas::Picture(const Sprite& sprite, float scale) {
 Atlas::Entry Atlas::LargePicture(const Sprite& sprite, int step) {
   const std::pair key(&sprite, step);
   if (!posters.contains(key)) {
-    std::erase_if(posters,
-                  [](const auto& each) { return each.second.lastShown < Time::Frame() - posterFrames; });
     posters[key].texture = std::make_unique<Texture>(Premultiplied(sprite, step));
   }
   posters[key].lastShown = Time::Frame();
   return {.uv = {{0, 1}, {1, 0}}, .texture = posters[key].texture.get()};
+}
+
+void Atlas::ForgetUnseenPosters() {
+  // The title screen's sky alone holds five megabytes, and nothing after it may need a poster.
+  if (std::exchange(postersCheckedAt, Time::Frame()) == Time::Frame()) return;
+  std::erase_if(posters,
+                [](const auto& each) { return each.second.lastShown < Time::Frame() - posterFrames; });
 }
 
 Rect Atlas::Store(const Bitmap& bitmap) {

@@ -33,6 +33,8 @@ public:
   Entry Picture(const Sprite& sprite, float scale);
 
   Texture& GetTexture() { return texture; }
+  /// The large pictures that have textures of their own. One that has not been shown for sixty frames goes.
+  std::size_t PostersHeld() const { return posters.size(); }
   /// Changes when earlier entries become void.
   int Generation() const { return generation; }
 
@@ -52,6 +54,7 @@ private:
   };
 
   Entry LargePicture(const Sprite& sprite, int step);
+  void ForgetUnseenPosters();
 
   Texture texture;
   std::map<std::pair<const Sprite*, int>, Poster> posters;
@@ -59,6 +62,7 @@ private:
   std::unordered_map<std::uint64_t, Entry> glyphs;
   std::unordered_map<const Sprite*, std::unordered_map<int, Entry>> pictures;
   int generation = 0;
+  std::int64_t postersCheckedAt = -1;  ///< The frame.
 };
 
 }  // namespace engine

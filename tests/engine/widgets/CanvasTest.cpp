@@ -76,6 +76,24 @@ TEST_F(CanvasTest, TextIsStillRightAfterTheAtlasHasFilledUp) {
   EXPECT_EQ(atlas.GetTexture().Pixels().At(middle.x, middle.y).a, 255);
 }
 
+TEST_F(CanvasTest, ALargePictureIsLetGoOnceItIsNoLongerShown) {
+  Atlas& atlas = Atlas::Instance();
+  const std::size_t before = atlas.PostersHeld();
+  Show(
+      "{name: Sky, Frame: {size: [1000, 600]}, Image: scenery/stars}, {name: Street, Frame: {size: [1000, "
+      "400]}, Image: scenery/skyline}");
+  PaintedArea();
+  const std::size_t shown = atlas.PostersHeld();
+  ASSERT_EQ(shown, before + 2);
+
+  Named("Sky").SetActive(false);
+  for (int frame = 0; frame < 61; ++frame) {
+    Step();
+    PaintedArea();
+  }
+  EXPECT_EQ(atlas.PostersHeld(), shown - 1) << "Only the street, still shown, keeps its picture";
+}
+
 TEST_F(CanvasTest, EveryDrawingHasSomethingInIt) {
   for (const std::string& name : Assets::List("art", ".svg")) {
     const Bitmap bitmap = Assets::Load<Sprite>(name).Rasterise(0.5f);
