@@ -47,6 +47,8 @@ void ShadowCaster::Do() {
   PreRender();
   cam->Render();
   Refine();
+  // What the camera saw lies idle until the next request, a texture and a depth buffer of megabytes.
+  depthTarget1->LetGo();
   PostRender();
 }
 

@@ -25,7 +25,8 @@ void Texture::Register(Registry& types) {
   types.Class<Texture, Asset>("engine.Texture")
       .Field("width", &Texture::width)
       .Field("height", &Texture::height)
-      .Field("depth", &Texture::depth);
+      .Field("depth", &Texture::depth)
+      .Field("channels", &Texture::channels);
   Assets::AddImporter<Texture>(".png", [](const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     return std::make_unique<Texture>(Bitmap::DecodePng(std::string(std::istreambuf_iterator<char>(in), {})));
@@ -75,7 +76,11 @@ Texture::Storage& Texture::Allocated() {
   if (storage) return *storage;
   storage = std::make_unique<Storage>();
   glBindTexture(GL_TEXTURE_2D, storage->texture.Name());
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  if (target && channels == 2) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
+  } else {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+  }
   storage->staleTo = pixels.height;
 
   const GLint sharpness = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
@@ -121,6 +126,10 @@ void Texture::BindAsTarget() {
   glBindRenderbuffer(GL_RENDERBUFFER, gpu.depth.Name());
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, gpu.depth.Name());
+}
+
+void Texture::LetGo() {
+  if (target) storage.reset();
 }
 
 Bitmap Texture::ReadBack() {

@@ -10,8 +10,8 @@
 namespace engine {
 
 /// A picture for shaders to read: pixels from memory, or a target that cameras draw into. GL is touched
-/// only by `Bind`, `BindAsTarget` and `ReadBack`. In data: a PNG file's name, or `{width, height, depth}`
-/// for a target.
+/// only by `Bind`, `BindAsTarget`, `ReadBack` and `LetGo`. In data: a PNG file's name, or
+/// `{width, height, depth, channels}` for a target.
 class Texture : public Asset {
 public:
   enum class Filter { Linear, Point, Mipmap };
@@ -43,9 +43,14 @@ public:
   /// Sends all drawing here, and sets the viewport.
   void BindAsTarget();
   Bitmap ReadBack();
+  /// Drops the driver's copy of a target, which is made again, blank, when it is next drawn into.
+  void LetGo();
+  bool HeldByDriver() const { return storage != nullptr; }
 
   Filter filter = Filter::Linear;
   bool repeat = false;
+  /// Of a target: 4 for RGBA, 2 for red and green alone, which shaders read as (r, g, 0, 1).
+  int channels = 4;
 
 private:
   struct Storage;

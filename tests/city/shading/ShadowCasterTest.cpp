@@ -46,6 +46,8 @@ TEST_F(ShadowCasterTest, AShadowFallsAwayFromTheMoonAndStaysUntilTheNextRequest)
   caster.Create();
   Step(2);
   EXPECT_FALSE(shadowed());
+  EXPECT_FALSE(caster.Owner().Get<engine::Camera>()->target->HeldByDriver())
+      << "What the camera saw is kept once the map is made";
 }
 
 TEST_F(ShadowCasterTest, RequestsOfOneFrameRenderOnceAndThoseWhileInactiveNever) {

@@ -80,6 +80,22 @@ TEST_F(RendererTest, ACachedCameraDrawsOnlyAfterAChange) {
   EXPECT_EQ(target.ReadBack().At(5, 1), green);
 }
 
+TEST_F(RendererTest, ATargetOfTwoChannelsKeepsRedAndGreenAndIsMadeAgainOnceLetGo) {
+  Texture target;
+  target.channels = 2;
+  target.MakeTarget({10, 10}, true);
+  camera.target = &target;
+  Lamp({0.5f, 0, 3.5f}, {1, 1, 1});
+  Picture();
+  EXPECT_EQ(target.ReadBack().At(5, 1), Pixel(255, 255, 0, 255));
+
+  target.LetGo();
+  EXPECT_FALSE(target.HeldByDriver());
+  Picture();
+  EXPECT_TRUE(target.HeldByDriver());
+  EXPECT_EQ(target.ReadBack().At(5, 1), Pixel(255, 255, 0, 255));
+}
+
 TEST_F(RendererTest, APictureLetsItsPixelsGoOnceBoundAndStillTakesPatches) {
   Picture();
   Texture picture(Bitmap(4, 2, red));
