@@ -32,20 +32,32 @@ struct Mesh::Storage {
 void Mesh::Register(Registry& types) {
   types.Enum<Faces>("engine.Faces", {"Solid", "Water", "Veils", "All"});
   types.Class<Mesh, Asset>("engine.Mesh");
-  Assets::AddImporter<Mesh>(".mesh", [](const std::filesystem::path& file) {
-    return std::make_unique<Mesh>(MeshData::Read(file));
-  });
+  Assets::AddImporter<Mesh>(".mesh",
+                            [](const std::filesystem::path& file) { return std::make_unique<Mesh>(file); });
   Assets::AddText("quad", "class: engine.Mesh");
 }
 
 Mesh::Mesh() : Mesh(Quad()) {}
 Mesh::Mesh(MeshData data) : storage(std::make_unique<Storage>()) { SetData(std::move(data)); }
+Mesh::Mesh(const std::filesystem::path& file) : Mesh(MeshData::Read(file)) {
+  // A city loads every model that it may show, and more than half of them wait long to be drawn, or for ever:
+  // the blocks out of sight, a building's other levels.
+  this->file = file;
+  data = {};
+}
+
 Mesh::~Mesh() = default;
 
 void Mesh::SetData(MeshData newData) {
-  data = std::move(newData);
+  Group(std::move(newData));
   uploaded = false;
+  file.clear();
+  bounds = Bounds::Around(data.vertices.empty() ? Vec3(0) : data.vertices.front().position, Vec3(0));
+  for (const Vertex& vertex : data.vertices) bounds = bounds.Union({vertex.position, vertex.position});
+}
 
+void Mesh::Group(MeshData newData) {
+  data = std::move(newData);
   std::vector<std::uint32_t> grouped;
   grouped.reserve(data.indices.size());
   for (const Faces group : {Faces::Solid, Faces::Water, Faces::Veils}) {
@@ -56,9 +68,6 @@ void Mesh::SetData(MeshData newData) {
     firstTriangle[static_cast<int>(group) + 1] = static_cast<int>(grouped.size() / 3);
   }
   data.indices = std::move(grouped);
-
-  bounds = Bounds::Around(data.vertices.empty() ? Vec3(0) : data.vertices.front().position, Vec3(0));
-  for (const Vertex& vertex : data.vertices) bounds = bounds.Union({vertex.position, vertex.position});
 }
 
 int Mesh::TriangleCount(Faces faces) const {
@@ -69,11 +78,13 @@ int Mesh::TriangleCount(Faces faces) const {
 void Mesh::Bind() {
   glBindBuffer(GL_ARRAY_BUFFER, storage->vertices.Name());
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, storage->indices.Name());
-  if (!std::exchange(uploaded, true)) {
+  if (!uploaded) {
+    if (!file.empty()) Group(MeshData::Read(file));
     gl::Upload(GL_ARRAY_BUFFER, data.vertices, GL_STATIC_DRAW);
     gl::Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
     // The driver holds its own copy, and a city's models come to megabytes.
     data = {};
+    uploaded = true;
   }
   gl::Input(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
   gl::Input(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));

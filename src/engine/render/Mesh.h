@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/assets/Asset.h"
@@ -24,11 +25,13 @@ public:
   /// The quad.
   Mesh();
   explicit Mesh(MeshData data);
+  /// Reads the file again when the mesh is first bound, and holds none of it until then.
+  explicit Mesh(const std::filesystem::path& file);
   ~Mesh() override;
 
   /// The triangles are regrouped by Faces.
   void SetData(MeshData newData);
-  /// Empty once the mesh has been bound.
+  /// Empty once the mesh has been bound, and for a mesh from a file.
   const MeshData& Data() const { return data; }
   const Bounds& LocalBounds() const { return bounds; }
   int TriangleCount(Faces faces) const;
@@ -41,7 +44,11 @@ public:
 private:
   struct Storage;
 
+  /// Regroups the triangles by Faces.
+  void Group(MeshData newData);
+
   MeshData data;
+  std::filesystem::path file;  ///< Where the data waits to be read, if it does.
   Bounds bounds;
   std::array<int, 4> firstTriangle{};  ///< Of each group, and the end of the last.
   std::unique_ptr<Storage> storage;

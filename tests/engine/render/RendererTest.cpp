@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "platform/Folders.h"
 #include "support/DrawingTest.h"
 
 namespace engine {
@@ -125,6 +126,32 @@ TEST_F(RendererTest, TheFinishGivesWhatShinesAHaloAtEveryQuality) {
     EXPECT_GT(picture.At(64, 50).r, 20);
     EXPECT_EQ(picture.At(95, 50), black);
   }
+}
+
+TEST_F(RendererTest, AModelFromAFileHoldsNoneOfItUntilDrawnAndThenDrawsItsOwnFaces) {
+  // A halo to the left of a plain square, in that order in the file: the lamp draws solid faces alone.
+  const MeshData square = Mesh().Data();
+  MeshData model;
+  for (const auto& [shift, surface] : {std::pair(-1.0f, Surface::Halo), {1.0f, Surface::Plain}}) {
+    for (const std::uint32_t index : square.indices)
+      model.indices.push_back(index + static_cast<std::uint32_t>(model.vertices.size()));
+    for (Vertex vertex : square.vertices) {
+      vertex.position.x += shift;
+      vertex.surface = surface;
+      model.vertices.push_back(vertex);
+    }
+  }
+  const platform::TemporaryFolder folder;
+  model.Write(folder.Path() / "pair.mesh");
+  Mesh mesh(folder.Path() / "pair.mesh");
+  EXPECT_TRUE(mesh.Data().vertices.empty());
+  EXPECT_EQ(mesh.TriangleCount(Faces::Solid), 2);
+  EXPECT_EQ(mesh.LocalBounds().max.x, 1.5f);
+
+  Lamp({0, 0, 0}, {1, 0, 0}).Get<MeshRenderer>()->mesh = &mesh;
+  const Bitmap picture = Picture();
+  EXPECT_EQ(picture.At(60, 50), red);
+  EXPECT_EQ(picture.At(40, 50), black);
 }
 
 TEST_F(RendererTest, LightClimbsABuildingFromTheGround) {
