@@ -69,7 +69,7 @@ private:
 };
 
 /// Logs, once each, when the window first shows something and when it first shows a city to play in; a few
-/// seconds after that, hands back to the system what the launch freed.
+/// seconds after that, hands back to the system what the launch freed and the shader compiler keeps.
 class FirstFrames {
 public:
   void Shown() {
@@ -79,8 +79,9 @@ public:
       settled = Clock::now() + std::chrono::seconds(5);
     }
     // By then the first screens have been drawn, and have let go of the pixels and models that the driver
-    // now holds, amid blocks that stay.
+    // now holds, amid blocks that stay; and the city's shaders have all been made.
     if (city && !trimmed && Clock::now() >= settled) {
+      engine::Renderer::ReleaseShaderCompiler();
       platform::ReturnFreedMemory();
       trimmed = true;
     }

@@ -121,6 +121,8 @@ void Renderer::LookAlong(Vec3 forward, const Mat4& worldToClip) {
   builtIns.Set("time", static_cast<float>(std::fmod(Time::Now(), timeWrap)));
 }
 
+void Renderer::ReleaseShaderCompiler() { glReleaseShaderCompiler(); }
+
 Bitmap Renderer::Photograph() {
   Texture target;
   target.MakeTarget(ScreenSize(), true);

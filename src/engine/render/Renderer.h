@@ -44,6 +44,9 @@ public:
   /// Draws a frame aside, so that the screen may be given any size.
   Bitmap Photograph();
   const Statistics& LastFrame() const { return statistics; }
+  /// Lets the shader compiler drop the built-in functions that it keeps for the next compile, megabytes of
+  /// them. Worth it once a city's shaders are made; a later compile builds them again.
+  static void ReleaseShaderCompiler();
 
   void Draw(Camera& camera);
   /// For a Drawable: a mesh in world space, through a material's first pass.

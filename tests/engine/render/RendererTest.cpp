@@ -175,6 +175,7 @@ TEST_F(RendererTest, LightClimbsABuildingFromTheGround) {
 
 TEST_F(RendererTest, EveryPassOfEveryMaterialCompiles) {
   Picture();
+  Renderer::ReleaseShaderCompiler();  // As the game does once a city is shown: it compiles on all the same.
   const std::vector<std::string> names = Assets::List("materials");
   ASSERT_FALSE(names.empty());
   for (const std::string& name : names) {
