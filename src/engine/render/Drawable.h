@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -31,6 +32,8 @@ public:
   virtual bool IsSeenBy(const Camera* camera) const = 0;
   /// Lower orders come first, and a camera's meshes before the drawables of the same order.
   virtual int SortingOrder() const = 0;
+  /// For one that stands in the scene: among the others of its order that do, the farthest is drawn first.
+  virtual std::optional<float> DistanceFrom(const Camera&) const { return {}; }
   /// Starts with premultiplied-alpha blending on and with depth, culling and scissors off; must end likewise.
   virtual void Draw(View& view) = 0;
 };

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include <glm/ext/matrix_clip_space.hpp>
 
@@ -51,6 +54,27 @@ void SetDrawableState() {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+/// Among drawables of one order, those that stand in the scene are drawn from the farthest, in the places
+/// that they held: so a nearer sign lies over a farther one, and the rest keep their turns.
+void DrawNearerLater(std::vector<Drawable*>& drawables, const Camera& camera) {
+  for (auto run = drawables.begin(); run != drawables.end();) {
+    const auto end = std::ranges::find_if(run, drawables.end(), [&](const Drawable* each) {
+      return each->SortingOrder() != (*run)->SortingOrder();
+    });
+    std::vector<std::pair<float, Drawable*>> standing;
+    std::vector<std::size_t> places;
+    for (auto each = run; each != end; ++each) {
+      if (const std::optional<float> distance = (*each)->DistanceFrom(camera)) {
+        standing.emplace_back(-*distance, *each);
+        places.push_back(static_cast<std::size_t>(each - drawables.begin()));
+      }
+    }
+    std::ranges::stable_sort(standing, {}, &std::pair<float, Drawable*>::first);
+    for (std::size_t i = 0; i < places.size(); ++i) drawables[places[i]] = standing[i].second;
+    run = end;
+  }
 }
 
 }  // namespace
@@ -214,6 +238,7 @@ void Renderer::DrawInOrder(std::span<const DrawList::Batch> batches, View view) 
                          [&](const Drawable* each) { return each->IsSeenBy(view.camera); });
   }
   std::ranges::stable_sort(drawables, {}, &Drawable::SortingOrder);
+  if (view.camera) DrawNearerLater(drawables, *view.camera);
 
   auto batch = batches.begin();
   for (Drawable* drawable : drawables) {

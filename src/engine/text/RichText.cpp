@@ -69,7 +69,7 @@ private:
     if (name == "br") {
       Add('\n');
     } else if (name == "icon") {
-      Add(0xFFFC).icon = Name(value);
+      Add(RichText::IconCode).icon = Name(value);
     } else {
       return Open(name, value);
     }

@@ -12,6 +12,9 @@ namespace engine {
 /// `<size=24>` or `<size=150%>`, `<b>`, `<u>` and `<link=id>`, each ended by its `</tag>`, and the lone
 /// `<icon=sprite>` and `<br>`. Anything else between angle brackets is ordinary text.
 struct RichText {
+  /// What stands in the plain text for an icon.
+  static constexpr char32_t IconCode = 0xFFFC;
+
   struct Character {
     char32_t code = 0;
     float scale = 1;                     ///< Of the type size.

@@ -15,12 +15,14 @@ constexpr float middleAboveBaseline = 0.36f;
 bool IsBlank(char32_t code) { return code == ' ' || code == '\n'; }
 bool IsIdeographic(char32_t code) { return (code >= 0x2E80 && code <= 0x9FFF) || (code >> 8) == 0xFF; }
 
-/// Chinese breaks between any two characters, except that punctuation clings to its words.
+/// Chinese breaks between any two characters, except that punctuation clings to its words, and an icon to the
+/// amount after it: a price is never split from its currency.
 bool MayBreakBetween(char32_t before, char32_t after) {
   constexpr std::u32string_view closers = U"，。、！？：；）》」』】”’…%,.!?:;)";
   constexpr std::u32string_view openers = U"（《「『【“‘(";
   if (IsBlank(after)) return false;
   if (before == ' ') return true;
+  if (before == RichText::IconCode) return false;
   if (closers.find(after) != closers.npos || openers.find(before) != openers.npos) return false;
   return IsIdeographic(before) || IsIdeographic(after);
 }

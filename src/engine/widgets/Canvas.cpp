@@ -1,7 +1,9 @@
 #include "engine/widgets/Canvas.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <tuple>
 #include <utility>
 
 #include <glm/ext/matrix_transform.hpp>
@@ -59,14 +61,23 @@ void VisitBranch(SceneObject& object, Canvas::Surroundings surroundings, const C
 }  // namespace
 
 void Canvas::Register(Registry& types) {
-  types.Class<Canvas, Widget>("engine.Canvas").Field("order", &Canvas::order);
+  types.Class<Canvas, Widget>("engine.Canvas")
+      .Field("order", &Canvas::order)
+      .Field("clearsWorld", &Canvas::clearsWorld);
 }
 
 std::vector<Canvas*> Canvas::InOrder() {
-  std::vector<Canvas*> all(enabledCanvases.begin(), enabledCanvases.end());
-  std::erase(all, nullptr);
-  std::ranges::stable_sort(all, {},
-                           [](Canvas* canvas) { return std::pair(!canvas->IsInWorld(), canvas->order); });
+  using Place = std::tuple<bool, int, float, Canvas*>;
+  std::vector<Place> places;
+  for (Canvas* canvas : enabledCanvases) {
+    if (canvas) places.emplace_back(!canvas->IsInWorld(), canvas->order, -canvas->Distance(), canvas);
+  }
+  // Those in the world come first, then lower orders, then the farther.
+  std::ranges::stable_sort(places, {}, [](const Place& place) {
+    return std::tuple(std::get<0>(place), std::get<1>(place), std::get<2>(place));
+  });
+  std::vector<Canvas*> all;
+  for (const Place& place : places) all.push_back(std::get<Canvas*>(place));
   return all;
 }
 
@@ -94,18 +105,35 @@ bool Canvas::CoversScreen() const {
   return !IsInWorld() && !(Owner().Parent() && Owner().Parent()->GetInParents<Canvas>());
 }
 
-void Canvas::Visit(const Visitor& visit) {
+void Canvas::Visit(const Visitor& visit, bool asShown) {
   Frame::LayOutPending();
   const std::optional<Mat4> projection = WorldToScreen();
   if (!projection) return;
   const Mat3 toScreen = Flatten(*projection * Owner().WorldMatrix());
   if (glm::determinant(toScreen) == 0) return;
 
-  Surroundings surroundings{.clip = BoundsOf(glm::inverse(toScreen), {Vec2(0), ScreenSize()})};
+  Surroundings surroundings{.toScreen = toScreen,
+                            .clip = BoundsOf(glm::inverse(toScreen), {Vec2(0), ScreenSize()}),
+                            .alpha = asShown ? Presence() : 1,
+                            .blocksPointer = !asShown || Reachable()};
   for (const SceneObject* above = Owner().Parent(); above; above = above->Parent()) {
     if (const auto* group = above->Get<Group>()) Obey(*group, surroundings);
   }
   VisitBranch(Owner(), surroundings, visit);
+}
+
+std::vector<Rect> Canvas::DrawnRects() {
+  std::vector<Rect> rects;
+  Visit(
+      [&](SceneObject& object, const Surroundings& surroundings) {
+        const auto* graphic = object.Get<Graphic>();
+        if (!graphic || !graphic->IsEnabled() || surroundings.alpha * graphic->Alpha() <= 0) return;
+        const Rect drawn = Intersection(BoundsOf(surroundings.transform, graphic->GetFrame().LocalRect()),
+                                        surroundings.clip);
+        if (!IsEmpty(drawn)) rects.push_back(BoundsOf(surroundings.toScreen, drawn));
+      },
+      false);
+  return rects;
 }
 
 void Canvas::Paint(Painter& painter) {
@@ -140,7 +168,77 @@ void Canvas::Render(View& view, bool depthTest) {
 void WorldCanvas::Register(Registry& types) {
   types.Class<WorldCanvas, Canvas>("engine.WorldCanvas")
       .Field("detail", &WorldCanvas::detail)
-      .Field("occluded", &WorldCanvas::occluded);
+      .Field("occluded", &WorldCanvas::occluded)
+      .Field("givesWay", &WorldCanvas::givesWay)
+      .Property("Presence", &WorldCanvas::Presence);
+}
+
+void WorldCanvas::GiveWay(float seconds) {
+  // Looking is dearer than fading, so the signs are looked at twenty times a second and fade in every frame.
+  // A tenth of a second to come or go: quick enough that nothing lingers under a counter while the city
+  // slides, slow enough that a sign at an edge does not flicker.
+  constexpr float lookEvery = 0.05f;
+  constexpr float perSecond = 10;
+  static float sinceLooked = lookEvery;
+  sinceLooked += seconds;
+  if (sinceLooked >= lookEvery) {
+    sinceLooked = 0;
+    LookForRoom();
+  }
+  const float step = seconds * perSecond;
+  for (const Handle<Canvas>& canvas : enabledCanvases) {
+    auto* sign = canvas ? dynamic_cast<WorldCanvas*>(canvas.Get()) : nullptr;
+    if (!sign || !sign->givesWay) continue;
+    sign->presence = sign->wanted > sign->presence ? std::min(sign->wanted, sign->presence + step)
+                                                   : std::max(sign->wanted, sign->presence - step);
+  }
+}
+
+void WorldCanvas::LookForRoom() {
+  const Camera* camera = Camera::Main();
+  if (!camera) return;
+  // Most signs of a city stand well off the screen: they are left as they are, unmeasured. No sign reaches
+  // farther from its middle than half the screen.
+  const Vec2 screen = ScreenSize();
+  const Rect near{-screen / 2.0f, screen * 1.5f};
+
+  std::vector<WorldCanvas*> signs;
+  std::vector<Canvas*> clearing;
+  for (Canvas* canvas : InOrder()) {
+    if (canvas->ClearsWorld()) clearing.push_back(canvas);
+    auto* sign = dynamic_cast<WorldCanvas*>(canvas);
+    if (sign && sign->givesWay && near.Contains(Vec2(camera->WorldToScreenPoint(sign->Owner().Position())))) {
+      signs.push_back(sign);
+    }
+  }
+  if (signs.empty()) return;
+  std::vector<Rect> widgets;
+  for (Canvas* canvas : clearing) std::ranges::copy(canvas->DrawnRects(), std::back_inserter(widgets));
+
+  // From the front, where the signs that are drawn last stand.
+  std::vector<Rect> inFront;
+  for (auto each = signs.rbegin(); each != signs.rend(); ++each) {
+    WorldCanvas& sign = **each;
+    const std::vector<Rect> parts = sign.DrawnRects();
+    const auto meets = [&](const std::vector<Rect>& others) {
+      return std::ranges::any_of(parts, [&](const Rect& part) {
+        return std::ranges::any_of(others,
+                                   [&](const Rect& other) { return !IsEmpty(Intersection(part, other)); });
+      });
+    };
+    sign.covered = meets(widgets);
+    sign.wanted = sign.covered ? 0 : meets(inFront) ? Faded : 1;
+    if (!sign.covered) std::ranges::copy(parts, std::back_inserter(inFront));
+  }
+}
+
+float WorldCanvas::Distance() const {
+  const Camera* camera = Camera::Main();
+  return camera ? DistanceFrom(*camera).value_or(0) : 0;
+}
+
+std::optional<float> WorldCanvas::DistanceFrom(const Camera& camera) const {
+  return camera.WorldToScreenPoint(Owner().Position()).z;
 }
 
 std::optional<Mat4> WorldCanvas::WorldToScreen() const {

@@ -2,6 +2,7 @@
 
 #include "engine/reflection/Registry.h"
 #include "engine/scene/Input.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
@@ -71,6 +72,7 @@ void RegisterWidgetTypes(Registry& types) {
   world.AddSystem(World::Phase::Input, LayOut);
   world.AddSystem(World::Phase::Input, DeliverInput);
   world.AddSystem(World::Phase::Layout, LayOut);
+  world.AddSystem(World::Phase::Layout, [] { WorldCanvas::GiveWay(Time::UnscaledDelta()); });
 }
 
 }  // namespace engine

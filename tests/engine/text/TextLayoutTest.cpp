@@ -15,7 +15,7 @@ float WidthOf(std::string_view text, TextLayout::Options options = {}) {
 
 /// The lines of `text` in a box just wide enough for `widest`.
 std::vector<std::string> Wrap(std::string_view text, std::string_view widest) {
-  const RichText rich = RichText::Literal(text);
+  const RichText rich = RichText::Parse(text, TextLayout::Options{}.size);
   const TextLayout layout(rich, {.wrap = true, .box = {WidthOf(widest), TextLayout::unbounded}});
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < rich.characters.size(); ++i) {
@@ -52,6 +52,12 @@ TEST(TextLayout, BreaksAtSpacesAndOnlyThenInsideAWord) {
 TEST(TextLayout, ChineseBreaksAnywhereButBeforePunctuation) {
   EXPECT_THAT(Wrap("点亮整座城市", "点亮整座"), ElementsAre("点亮整座", "城市"));
   EXPECT_THAT(Wrap("点亮城市。好", "点亮城市"), ElementsAre("点亮城", "市。好"));
+}
+
+TEST(TextLayout, APriceStaysWithItsCurrency) {
+  EXPECT_THAT(Wrap("价格<icon=gold>12.5k", "<icon=gold>12.5k"), ElementsAre("价格", "\uFFFC12.5k"));
+  EXPECT_THAT(Wrap("Costs <icon=gold>12.5k", "Costs <icon=gold>1"), ElementsAre("Costs ", "\uFFFC12.5k"));
+  EXPECT_THAT(Wrap("价格$12.5k", "$12.5k"), ElementsAre("价格", "$12.5k"));
 }
 
 TEST(TextLayout, ShrinksToFitButNotBelowItsLeast) {

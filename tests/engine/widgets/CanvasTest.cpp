@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/widgets/Atlas.h"
 #include "engine/widgets/Image.h"
+#include "engine/widgets/WidgetInput.h"
 #include "support/WidgetTest.h"
 
 namespace engine {
@@ -99,6 +100,78 @@ TEST_F(CanvasTest, EveryDrawingHasSomethingInIt) {
     const Bitmap bitmap = Assets::Load<Sprite>(name).Rasterise(0.5f);
     EXPECT_TRUE(std::ranges::any_of(bitmap.pixels, [](glm::u8vec4 pixel) { return pixel.a > 0; })) << name;
   }
+}
+
+/// Signs in a city seen straight on, a unit of which is 96 pixels, under a head-up display.
+class GivingWayTest : public WidgetTest {
+protected:
+  GivingWayTest() { Spawn("{name: Eye, position: [0, 0, -10], Camera: {main: true, orthographicSize: 5}}"); }
+
+  /// A unit square, in the middle of the screen unless moved.
+  SceneObject& Sign(const std::string& fields = "position: [0, 0, 0]") {
+    return Spawn("{scale: 0.01, WorldCanvas: {givesWay: true}, Frame: {size: 100}, Image: {}, " + fields +
+                 "}");
+  }
+  void ShowOver(const std::string& canvasFields, const std::string& widget) {
+    canvas = &Spawn("{Canvas: {" + canvasFields + "}, children: [" + widget + "]}");
+  }
+  static float Presence(SceneObject& sign) { return sign.Get<WorldCanvas>()->Presence(); }
+};
+
+TEST_F(GivingWayTest, NoSignIsDrawnUnderAWidgetOfTheHeadUpDisplay) {
+  struct Case {
+    const char* canvas;
+    const char* widget;
+    float presence;
+  };
+  const Case cases[] = {
+      {"clearsWorld: true", "{Frame: {anchor: top, size: [540, 100]}, Image: {}}", 1},
+      {"clearsWorld: true", "{Frame: {size: [540, 100]}, Image: {}}", 0},
+      {"clearsWorld: true", "{Frame: {at: [48, 48], size: 20}, Text: {text: x}}", 0},
+      {"clearsWorld: true", "{Frame: {size: [540, 100]}, Group: {alpha: 0}, children: [{Image: {}}]}", 1},
+      {"order: 1", "{Frame: {size: [540, 100]}, Image: {}}", 1},
+  };
+  for (const Case& each : cases) {
+    SceneObject& sign = Sign();
+    ShowOver(each.canvas, each.widget);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(Presence(sign), each.presence) << each.widget;
+    sign.Destroy();
+    canvas->Destroy();
+    Step();
+  }
+}
+
+TEST_F(GivingWayTest, ASignUnderAWidgetTakesNoTapUntilItIsClearAgain) {
+  SceneObject& sign = Sign();
+  ShowOver("clearsWorld: true", "{name: Corner, Frame: {at: [48, 48], size: 20}, Text: {text: x}}");
+  const Vec2 clearOfTheWidget{250, 470};
+  Run(0.5);
+  EXPECT_EQ(WidgetInput::ObjectAt(clearOfTheWidget), nullptr);
+
+  Named("Corner").SetActive(false);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(Presence(sign), 1);
+  EXPECT_EQ(WidgetInput::ObjectAt(clearOfTheWidget), &sign);
+}
+
+TEST_F(GivingWayTest, TheNearerOfTwoSignsLiesOverTheOtherAndTheOtherFades) {
+  SceneObject& near = Sign("position: [0, 0, 1]");
+  SceneObject& far = Sign("position: [0.5, 0, 3]");
+  SceneObject& aside = Sign("position: [-1.5, 0, 5]");
+  const Vec2 whereTheyMeet{300, 480};
+  Run(0.5);
+  EXPECT_FLOAT_EQ(Presence(near), 1);
+  EXPECT_FLOAT_EQ(Presence(far), WorldCanvas::Faded);
+  EXPECT_FLOAT_EQ(Presence(aside), 1);
+  EXPECT_EQ(WidgetInput::ObjectAt(whereTheyMeet), &near);
+
+  // A higher order comes before nearness.
+  far.Get<WorldCanvas>()->SetSortingOrder(1);
+  Run(0.5);
+  EXPECT_FLOAT_EQ(Presence(far), 1);
+  EXPECT_FLOAT_EQ(Presence(near), WorldCanvas::Faded);
+  EXPECT_EQ(WidgetInput::ObjectAt(whereTheyMeet), &far);
 }
 
 }  // namespace
