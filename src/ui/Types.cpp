@@ -14,7 +14,6 @@
 #include "ui/hud/CapacityUI.h"
 #include "ui/hud/Footer.h"
 #include "ui/hud/HeaderUI.h"
-#include "ui/hud/HudArea.h"
 #include "ui/hud/MainUI.h"
 #include "ui/hud/RightPanel.h"
 #include "ui/hud/UI.h"
@@ -106,7 +105,6 @@ void RegisterUiTypes(engine::Registry& types) {
   HeaderUI::Register(types);
   Footer::Register(types);
   RightPanel::Register(types);
-  HudArea::Register(types);
   UI::Register(types);
   UpgradeButton::Register(types);
   BulbBuyButton::Register(types);

@@ -15,6 +15,7 @@
 #include "engine/widgets/Batch.h"
 #include "engine/widgets/Graphic.h"
 #include "engine/widgets/Group.h"
+#include "engine/widgets/KeptClear.h"
 #include "platform/Platform.h"
 
 namespace engine {
@@ -61,9 +62,7 @@ void VisitBranch(SceneObject& object, Canvas::Surroundings surroundings, const C
 }  // namespace
 
 void Canvas::Register(Registry& types) {
-  types.Class<Canvas, Widget>("engine.Canvas")
-      .Field("order", &Canvas::order)
-      .Field("clearsWorld", &Canvas::clearsWorld);
+  types.Class<Canvas, Widget>("engine.Canvas").Field("order", &Canvas::order);
 }
 
 std::vector<Canvas*> Canvas::InOrder() {
@@ -203,17 +202,14 @@ void WorldCanvas::LookForRoom() {
   const Rect near{-screen / 2.0f, screen * 1.5f};
 
   std::vector<WorldCanvas*> signs;
-  std::vector<Canvas*> clearing;
   for (Canvas* canvas : InOrder()) {
-    if (canvas->ClearsWorld()) clearing.push_back(canvas);
     auto* sign = dynamic_cast<WorldCanvas*>(canvas);
     if (sign && sign->givesWay && near.Contains(Vec2(camera->WorldToScreenPoint(sign->Owner().Position())))) {
       signs.push_back(sign);
     }
   }
   if (signs.empty()) return;
-  std::vector<Rect> widgets;
-  for (Canvas* canvas : clearing) std::ranges::copy(canvas->DrawnRects(), std::back_inserter(widgets));
+  const std::vector<Rect> keptClear = KeptClear::Shown();
 
   // From the front, where the signs that are drawn last stand.
   std::vector<Rect> inFront;
@@ -226,7 +222,7 @@ void WorldCanvas::LookForRoom() {
                                    [&](const Rect& other) { return !IsEmpty(Intersection(part, other)); });
       });
     };
-    sign.covered = meets(widgets);
+    sign.covered = meets(keptClear);
     sign.wanted = sign.covered ? 0 : meets(inFront) ? Faded : 1;
     if (!sign.covered) std::ranges::copy(parts, std::back_inserter(inFront));
   }

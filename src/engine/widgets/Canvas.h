@@ -37,8 +37,6 @@ public:
 
   /// Whether this is the outermost canvas of the screen.
   bool CoversScreen() const;
-  /// Whether world canvases that give way keep out from under its widgets.
-  bool ClearsWorld() const { return clearsWorld; }
   /// From the world to screen pixels; none while it cannot be seen.
   virtual std::optional<Mat4> WorldToScreen() const { return Mat4(1); }
   /// The screen pixels that each of the images and texts below it takes, as it is laid out now.
@@ -70,14 +68,13 @@ private:
   void OnDisable() override;
 
   int order = 0;
-  bool clearsWorld = false;  ///< For the head-up display.
 };
 
 /// A canvas that stands in the 3D scene, such as a bubble over a building. Scale its object to size it.
 ///
-/// One that gives way is a sign that the player must be able to read: it is not drawn under a widget of a
-/// canvas that clears the world, and it fades where a sign in front of it, of a higher order or nearer,
-/// overlaps it. `GiveWay` decides which.
+/// One that gives way is a sign that the player must be able to read: it is not drawn under a part of the
+/// screen that is kept clear (see `KeptClear`), and it fades where a sign in front of it, of a higher order
+/// or nearer, overlaps it. `GiveWay` decides which.
 class WorldCanvas : public Canvas {
 public:
   static void Register(Registry& types);
@@ -90,7 +87,7 @@ public:
   std::optional<float> DistanceFrom(const Camera& camera) const override;
 
   bool GivesWay() const { return givesWay; }
-  /// The share of its alpha that it shows, from 0 under a widget to 1 in the clear.
+  /// The share of its alpha that it shows, from 0 where it is kept clear to 1 in the clear.
   float Presence() const override { return presence; }
 
   /// Alpha of a sign that another overlaps.
@@ -109,7 +106,7 @@ private:
   bool givesWay = false;
   float presence = 1;
   float wanted = 1;      ///< What it fades towards.
-  bool covered = false;  ///< By a widget: it takes no tap.
+  bool covered = false;  ///< By a part kept clear: it takes no tap.
 };
 
 }  // namespace engine

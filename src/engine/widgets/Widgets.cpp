@@ -11,6 +11,7 @@
 #include "engine/widgets/Group.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/InputField.h"
+#include "engine/widgets/KeptClear.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/Text.h"
@@ -48,6 +49,7 @@ void RegisterWidgetTypes(Registry& types) {
   WorldCanvas::Register(types);
   Group::Register(types);
   Clip::Register(types);
+  KeptClear::Register(types);
 
   Graphic::Register(types);
   Image::Register(types);

@@ -9,9 +9,10 @@
 #include "engine/reflection/Registry.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Frame.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/KeptClear.h"
 #include "engine/widgets/Painter.h"
 #include "platform/Platform.h"
-#include "ui/hud/HudArea.h"
 
 namespace {
 
@@ -63,16 +64,26 @@ void ClearOfHud::OnLateUpdate() {
   engine::SceneObject& self = Owner();
   self.SetLocalPosition(home);
 
-  const auto* canvas = self.Get<engine::Canvas>();
+  auto* canvas = self.Get<engine::Canvas>();
   const std::optional<engine::Mat4> projection = canvas ? canvas->WorldToScreen() : std::nullopt;
   // At its first moments of growing in, and while its easing overshoots below zero, it is only a dot.
   const float grown = self.Parent() ? self.Parent()->LocalScale().x : 1;
   if (!projection || grown < 0.05f) return;
 
-  // Where it stands once grown in, about the point it grows from.
+  // Where it stands once grown in, about the point it grows from, with all that it draws, such as a tail
+  // that hangs below its frame: a sign that gives way is hidden wherever any of it is kept clear.
   const engine::Mat3 toScreen = engine::Flatten(*projection * self.WorldMatrix());
   const engine::Vec2 pivot = engine::Apply(toScreen, engine::Vec2(0));
-  const engine::Rect drawn = engine::BoundsOf(toScreen, self.Get<engine::Frame>()->LocalRect());
+  engine::Rect drawn = engine::BoundsOf(toScreen, self.Get<engine::Frame>()->LocalRect());
+  canvas->Visit(
+      [&](engine::SceneObject& object, const engine::Canvas::Surroundings& surroundings) {
+        const auto* graphic = object.Get<engine::Graphic>();
+        if (!graphic || !graphic->IsEnabled() || surroundings.alpha * graphic->Alpha() <= 0) return;
+        const engine::Rect part =
+            engine::BoundsOf(surroundings.toScreen * surroundings.transform, graphic->GetFrame().LocalRect());
+        if (!engine::IsEmpty(part)) drawn = {glm::min(drawn.min, part.min), glm::max(drawn.max, part.max)};
+      },
+      false);
   const engine::Rect box{pivot + (drawn.min - pivot) / grown, pivot + (drawn.max - pivot) / grown};
 
   const platform::Screen& size = platform::Current().screen;
@@ -80,7 +91,7 @@ void ClearOfHud::OnLateUpdate() {
   if (engine::IsEmpty(engine::Intersection(box, screen))) return;
 
   const float margin = gap * engine::Canvas::ScreenScale();
-  std::vector<engine::Rect> areas = HudArea::Shown();
+  std::vector<engine::Rect> areas = engine::KeptClear::Shown();
   for (engine::Rect& area : areas) area = Grown(area, margin);
   const engine::Vec2 move = Escape(box, areas, Grown(screen, -margin));
   if (move == engine::Vec2(0)) return;

@@ -112,28 +112,41 @@ protected:
     return Spawn("{scale: 0.01, WorldCanvas: {givesWay: true}, Frame: {size: 100}, Image: {}, " + fields +
                  "}");
   }
-  void ShowOver(const std::string& canvasFields, const std::string& widget) {
-    canvas = &Spawn("{Canvas: {" + canvasFields + "}, children: [" + widget + "]}");
-  }
+  void ShowOver(const std::string& widget) { canvas = &Spawn("{Canvas: {}, children: [" + widget + "]}"); }
   static float Presence(SceneObject& sign) { return sign.Get<WorldCanvas>()->Presence(); }
 };
 
-TEST_F(GivingWayTest, NoSignIsDrawnUnderAWidgetOfTheHeadUpDisplay) {
+TEST_F(GivingWayTest, NoSignIsDrawnUnderAPartOfTheScreenThatIsKeptClear) {
   struct Case {
-    const char* canvas;
     const char* widget;
     float presence;
   };
   const Case cases[] = {
-      {"clearsWorld: true", "{Frame: {anchor: top, size: [540, 100]}, Image: {}}", 1},
-      {"clearsWorld: true", "{Frame: {size: [540, 100]}, Image: {}}", 0},
-      {"clearsWorld: true", "{Frame: {at: [48, 48], size: 20}, Text: {text: x}}", 0},
-      {"clearsWorld: true", "{Frame: {size: [540, 100]}, Group: {alpha: 0}, children: [{Image: {}}]}", 1},
-      {"order: 1", "{Frame: {size: [540, 100]}, Image: {}}", 1},
+      {"{Frame: {anchor: top, size: [540, 100]}, Image: {}, KeptClear: {}}", 1},
+      {"{Frame: {size: [540, 100]}, KeptClear: {}}", 0},
+      {"{Frame: {at: [48, 48], size: 20}, Text: {text: x}, KeptClear: {}}", 0},
+      {"{Frame: {size: [540, 100]}, Image: {}}", 1},
+      // A column's frame, sized for its fullest, counts only where its shown items show something.
+      {"{Frame: {size: [540, 960]}, KeptClear: {items: true}, children: [{Frame: {anchor: top, size: 100}, "
+       "Image: {}}]}",
+       1},
+      {"{Frame: {size: [540, 960]}, KeptClear: {items: true}, children: [{active: false, Frame: {size: 100}, "
+       "Image: {}}]}",
+       1},
+      {"{Frame: {size: [540, 960]}, KeptClear: {items: true}, children: [{Frame: {size: 100}, children: "
+       "[{active: false, Image: {}}]}]}",
+       1},
+      {"{Frame: {size: [540, 960]}, KeptClear: {items: true}, children: [{Frame: {size: 100}, "
+       "Group: {alpha: 0}, children: [{Image: {}}]}]}",
+       1},
+      // An item reaches as far as what it shows.
+      {"{Frame: {size: [540, 960]}, KeptClear: {items: true}, children: [{Frame: {at: [-200, 0], size: 20}, "
+       "Image: {}, children: [{Frame: {at: [200, 0], size: 20}, Text: {text: x}}]}]}",
+       0},
   };
   for (const Case& each : cases) {
     SceneObject& sign = Sign();
-    ShowOver(each.canvas, each.widget);
+    ShowOver(each.widget);
     Run(0.5);
     EXPECT_FLOAT_EQ(Presence(sign), each.presence) << each.widget;
     sign.Destroy();
@@ -144,7 +157,7 @@ TEST_F(GivingWayTest, NoSignIsDrawnUnderAWidgetOfTheHeadUpDisplay) {
 
 TEST_F(GivingWayTest, ASignUnderAWidgetTakesNoTapUntilItIsClearAgain) {
   SceneObject& sign = Sign();
-  ShowOver("clearsWorld: true", "{name: Corner, Frame: {at: [48, 48], size: 20}, Text: {text: x}}");
+  ShowOver("{name: Corner, Frame: {at: [48, 48], size: 20}, Text: {text: x}, KeptClear: {}}");
   const Vec2 clearOfTheWidget{250, 470};
   Run(0.5);
   EXPECT_EQ(WidgetInput::ObjectAt(clearOfTheWidget), nullptr);

@@ -7,12 +7,13 @@
 #include "economy/offers/QuickableUpgrades.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/Frame.h"
+#include "engine/widgets/KeptClear.h"
 #include "engine/widgets/Painter.h"
 #include "platform/InputEvent.h"
 #include "standins/ads/AdSdk.h"
 #include "support/GameTest.h"
-#include "ui/hud/HudArea.h"
 #include "ui/offers/VideoQuickUpgrade.h"
 #include "ui/offers/VisitBlockButton.h"
 #include "ui/widgets/VideoButtons.h"
@@ -95,10 +96,13 @@ TEST_F(PromptsTest, AQuickOfferOverABuildingLowOnTheScreenStandsClearOfTheFooter
   ASSERT_LT(now.y, footer.max.y);
 
   const engine::Rect drawn = Named("QuickOffer/Bubble").Get<engine::Frame>()->ScreenRect();
+  const engine::Rect tail = Named("QuickOffer/Bubble/Tail").Get<engine::Frame>()->ScreenRect();
   EXPECT_GE(drawn.min.y, footer.max.y);
-  for (const engine::Rect& area : HudArea::Shown()) {
+  for (const engine::Rect& area : engine::KeptClear::Shown()) {
     EXPECT_TRUE(engine::IsEmpty(engine::Intersection(drawn, area)));
+    EXPECT_TRUE(engine::IsEmpty(engine::Intersection(tail, area)));
   }
+  EXPECT_FLOAT_EQ(Named("QuickOffer/Bubble").Get<engine::WorldCanvas>()->Presence(), 1) << "Shown whole";
   EXPECT_EQ(bubble->Owner().Position(), placed);
 
   Tap("QuickOffer/Bubble");
