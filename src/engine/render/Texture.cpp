@@ -17,6 +17,7 @@ struct Texture::Storage {
   gl::Renderbuffer depth;
   int staleFrom = 0;  ///< The rows that were patched since the last upload.
   int staleTo = 0;
+  int height = 0;  ///< What the driver's copy holds.
   /// What was patched since the pixels went to the driver, which were let go then.
   std::vector<std::pair<glm::ivec2, Bitmap>> patches;
 };
@@ -63,6 +64,15 @@ void Texture::Patch(glm::ivec2 corner, const Bitmap& patch) {
   storage->staleTo = std::max(storage->staleTo, corner.y + patch.height);
 }
 
+void Texture::Grow(int newHeight) {
+  if (target || newHeight < height) throw std::logic_error("A texture grows only taller, and not a target");
+  if (!storage || !pixels.pixels.empty()) {
+    pixels.pixels.resize(static_cast<std::size_t>(width) * newHeight);
+    pixels.height = newHeight;
+  }
+  height = newHeight;
+}
+
 void Texture::MakeTarget(glm::ivec2 newSize, bool withDepth) {
   if (IsTarget() && Size() == newSize && depth == withDepth) return;
   SetPixels({});
@@ -72,17 +82,43 @@ void Texture::MakeTarget(glm::ivec2 newSize, bool withDepth) {
   target = true;
 }
 
+namespace {
+
+GLenum FormatOf(int channels) { return channels == 1 ? GL_RED : channels == 2 ? GL_RG : GL_RGBA; }
+
+/// Of a one-channel picture: the red of each pixel.
+std::vector<std::uint8_t> Reds(const glm::u8vec4* from, std::size_t count) {
+  std::vector<std::uint8_t> reds(count);
+  for (std::size_t i = 0; i < count; ++i) reds[i] = from[i].r;
+  return reds;
+}
+
+void Send(int channels, glm::ivec2 corner, int width, int rows, const glm::u8vec4* from) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const auto count = static_cast<std::size_t>(width) * rows;
+  const std::vector<std::uint8_t> reds = channels == 1 ? Reds(from, count) : std::vector<std::uint8_t>{};
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, width, rows, channels == 1 ? GL_RED : GL_RGBA,
+                  GL_UNSIGNED_BYTE, channels == 1 ? static_cast<const void*>(reds.data()) : from);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
+}  // namespace
+
 Texture::Storage& Texture::Allocated() {
   if (storage) return *storage;
   storage = std::make_unique<Storage>();
   glBindTexture(GL_TEXTURE_2D, storage->texture.Name());
-  if (target && channels == 2) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RG8, width, height, 0, GL_RG, GL_UNSIGNED_BYTE, nullptr);
-  } else {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  }
+  const int stored = target ? channels : channels == 1 ? 1 : 4;
+  const GLenum format = stored == 1 ? GL_R8 : stored == 2 ? GL_RG8 : GL_RGBA8;
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(format), width, height, 0, FormatOf(stored),
+               GL_UNSIGNED_BYTE, nullptr);
   storage->staleTo = pixels.height;
+  storage->height = height;
+  SetSampling();
+  return *storage;
+}
 
+void Texture::SetSampling() const {
   const GLint sharpness = filter == Filter::Point ? GL_NEAREST : GL_LINEAR;
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, sharpness);
@@ -90,24 +126,46 @@ Texture::Storage& Texture::Allocated() {
                   filter == Filter::Mipmap ? GL_LINEAR_MIPMAP_LINEAR : sharpness);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-  return *storage;
+  if (!target && channels == 1) {
+    for (const GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  }
+}
+
+void Texture::Taller(Storage& gpu) {
+  // The rows the driver holds are copied across, through a framebuffer that reads the old texture.
+  const int stored = channels == 1 ? 1 : 4;
+  gl::Texture grown;
+  glBindTexture(GL_TEXTURE_2D, grown.Name());
+  glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(stored == 1 ? GL_R8 : GL_RGBA8), width, height, 0,
+               FormatOf(stored), GL_UNSIGNED_BYTE, nullptr);
+  const std::vector<glm::u8vec4> clear(static_cast<std::size_t>(width) * (height - gpu.height));
+  Send(channels, {0, gpu.height}, width, height - gpu.height, clear.data());
+  GLint drawing = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &drawing);
+  gl::Framebuffer reading;
+  glBindFramebuffer(GL_FRAMEBUFFER, reading.Name());
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, gpu.texture.Name(), 0);
+  glCopyTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, 0, 0, width, gpu.height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  gpu.texture = std::move(grown);
+  gpu.height = height;
+  SetSampling();
 }
 
 void Texture::Bind(int unit) {
   glActiveTexture(GL_TEXTURE0 + unit);
   Storage& gpu = Allocated();
   glBindTexture(GL_TEXTURE_2D, gpu.texture.Name());
+  if (gpu.height != height) Taller(gpu);
   if (gpu.staleTo == 0 && gpu.patches.empty()) return;
   if (gpu.staleTo > 0) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, gpu.staleFrom, width, gpu.staleTo - gpu.staleFrom, GL_RGBA,
-                    GL_UNSIGNED_BYTE, &pixels.At(0, gpu.staleFrom));
-    // The glyph atlas alone would hold sixteen megabytes twice over.
+    Send(channels, {0, gpu.staleFrom}, width, gpu.staleTo - gpu.staleFrom, &pixels.At(0, gpu.staleFrom));
+    // The glyph atlas alone would hold its megabytes twice over.
     pixels = {};
   }
-  for (const auto& [corner, patch] : gpu.patches) {
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, patch.width, patch.height, GL_RGBA,
-                    GL_UNSIGNED_BYTE, patch.pixels.data());
-  }
+  for (const auto& [corner, patch] : gpu.patches)
+    Send(channels, corner, patch.width, patch.height, patch.pixels.data());
   gpu.patches.clear();
   if (filter == Filter::Mipmap) glGenerateMipmap(GL_TEXTURE_2D);
   gpu.staleFrom = gpu.staleTo = 0;
@@ -144,6 +202,9 @@ Bitmap Texture::ReadBack() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage->texture.Name(), 0);
   }
   glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  if (!target && channels == 1) {
+    for (glm::u8vec4& pixel : bitmap.pixels) pixel = glm::u8vec4(pixel.r);
+  }
   // A picture was sent top row first, and so comes back that way.
   if (target) bitmap.FlipRows();
   return bitmap;

@@ -34,6 +34,8 @@ public:
   void SetPixels(Bitmap bitmap);
   /// Replaces the pixels from `corner` rightwards and down; throws when they do not fit.
   void Patch(glm::ivec2 corner, const Bitmap& patch);
+  /// Adds clear rows at the bottom, and keeps what the others hold, in memory or in the driver.
+  void Grow(int newHeight);
 
   /// Makes this a render target. A target's *bottom* row lies at v = 0.
   void MakeTarget(glm::ivec2 newSize, bool withDepth);
@@ -49,12 +51,17 @@ public:
 
   Filter filter = Filter::Linear;
   bool repeat = false;
-  /// Of a target: 4 for RGBA, 2 for red and green alone, which shaders read as (r, g, 0, 1).
+  /// 4 for RGBA; of a target, 2 for red and green alone, which shaders read as (r, g, 0, 1). A picture of
+  /// 1 keeps only the red of its pixels, which shaders read in all four channels: white coverage, as type is.
   int channels = 4;
 
 private:
   struct Storage;
   Storage& Allocated();
+  /// Makes the driver's copy as tall as the pixels have grown.
+  void Taller(Storage& gpu);
+  /// Of the bound texture.
+  void SetSampling() const;
 
   int width = 0;
   int height = 0;

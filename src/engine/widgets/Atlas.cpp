@@ -11,6 +11,8 @@ namespace engine {
 namespace {
 
 constexpr int side = 2048;
+/// A page starts this low, and grows by as much.
+constexpr int pageStep = 256;
 constexpr int longestPicture = 2048;
 /// Sprites are kept at scales this many to the doubling, so that near sizes share one picture.
 constexpr float stepsPerDoubling = 4;
@@ -35,7 +37,12 @@ Atlas& Atlas::Instance() {
   return instance;
 }
 
-Atlas::Atlas() : texture(Bitmap(side, side)) {}
+Atlas::Page::Page(int channels) : skyline{{0, side, 0}} {
+  texture.channels = channels;
+  texture.SetPixels(Bitmap(side, pageStep));
+}
+
+Atlas::Atlas() = default;
 
 Atlas::Entry Atlas::Glyph(Font font, char32_t character, int pixels, int outline) {
   const std::uint64_t key = character | static_cast<std::uint64_t>(font) << 24 |
@@ -54,7 +61,8 @@ Atlas::Entry Atlas::Glyph(Font font, char32_t character, int pixels, int outline
       bitmap.At(x + 1, y + 1) = glm::u8vec4(glyph.coverage[y * glyph.width + x]);
   }
   const Vec2 corner(glyph.left - 1, glyph.top - glyph.height - 1);
-  const Entry entry{Store(bitmap), {corner, corner + Vec2(bitmap.width, bitmap.height)}};
+  const Entry entry{
+      Store(glyphPage, bitmap), {corner, corner + Vec2(bitmap.width, bitmap.height)}, &glyphPage.texture};
   return glyphs[key] = entry;
 }
 
@@ -69,7 +77,7 @@ Atlas::Entry Atlas::Picture(const Sprite& sprite, float scale) {
   const Vec2 pixels = sprite.Size() * ScaleOf(step);
   if (pixels.x * pixels.y > largestSharedArea) return LargePicture(sprite, step);
 
-  const Entry entry{.uv = Store(Premultiplied(sprite, step)), .texture = &texture};
+  const Entry entry{.uv = Store(picturePage, Premultiplied(sprite, step)), .texture = &picturePage.texture};
   return pictures[&sprite][step] = entry;
 }
 
@@ -89,32 +97,80 @@ void Atlas::ForgetUnseenPosters() {
                 [](const auto& each) { return each.second.lastShown < Time::Frame() - posterFrames; });
 }
 
-Rect Atlas::Store(const Bitmap& bitmap) {
-  constexpr int shelfStep = 8;
+Rect Atlas::Store(Page& page, const Bitmap& bitmap) {
+  // Each thing lies as high on the page as it can, with a clear pixel to its right and below it, and the
+  // page's first row and column clear, so that no picture's edge reads its neighbour's.
   const int width = bitmap.width + 1;
-  const int height = (bitmap.height + shelfStep) / shelfStep * shelfStep;
-
-  auto shelf = std::ranges::find_if(shelves, [&](const Shelf& each) {
-    return each.height >= height && each.height <= height * 5 / 4 && each.used + width <= side;
-  });
-  if (shelf == shelves.end()) {
-    int top = shelves.empty() ? 1 : shelves.back().top + shelves.back().height;
-    if (top + height > side) {
-      texture.SetPixels(Bitmap(side, side));
-      shelves.clear();
-      glyphs.clear();
-      pictures.clear();
-      ++generation;
-      top = 1;
-    }
-    shelf = shelves.insert(shelves.end(), {top, height, 1});
+  const int height = bitmap.height + 1;
+  std::vector<Span>& skyline = page.skyline;
+  const auto lowest = [&](std::size_t first) {
+    int bottom = 0;
+    for (std::size_t i = first; i < skyline.size() && skyline[i].left < skyline[first].left + width; ++i)
+      bottom = std::max(bottom, skyline[i].bottom);
+    return bottom;
+  };
+  std::size_t best = skyline.size();
+  int bestTop = side;
+  for (std::size_t i = 0; i < skyline.size() && skyline[i].left + width <= side; ++i) {
+    if (const int top = lowest(i); top < bestTop) best = i, bestTop = top;
+  }
+  if (best == skyline.size() || bestTop + height > side) {
+    StartOver(page);
+    best = 0;
+    bestTop = 0;
+  } else if (bestTop + height > page.texture.Height()) {
+    Grow(page, std::min(side, (bestTop + height + pageStep - 1) / pageStep * pageStep));
   }
 
-  const glm::ivec2 corner{shelf->used, shelf->top};
-  shelf->used += width;
-  texture.Patch(corner, bitmap);
-  return {Vec2(corner.x, corner.y + bitmap.height) / float{side},
-          Vec2(corner.x + bitmap.width, corner.y) / float{side}};
+  const int left = skyline[best].left;
+  std::vector<Span> next(skyline.begin(), skyline.begin() + static_cast<std::ptrdiff_t>(best));
+  next.push_back({left, width, bestTop + height});
+  for (std::size_t i = best; i < skyline.size(); ++i) {
+    const int end = skyline[i].left + skyline[i].width;
+    if (end <= left + width) continue;
+    const int from = std::max(skyline[i].left, left + width);
+    next.push_back({from, end - from, skyline[i].bottom});
+  }
+  skyline.clear();
+  for (const Span& span : next) {
+    if (!skyline.empty() && skyline.back().bottom == span.bottom) {
+      skyline.back().width += span.width;
+    } else {
+      skyline.push_back(span);
+    }
+  }
+
+  const glm::ivec2 corner{left + 1, bestTop + 1};
+  page.texture.Patch(corner, bitmap);
+  const float rows = static_cast<float>(page.texture.Height());
+  return {{static_cast<float>(corner.x) / side, static_cast<float>(corner.y + bitmap.height) / rows},
+          {static_cast<float>(corner.x + bitmap.width) / side, static_cast<float>(corner.y) / rows}};
+}
+
+void Atlas::Grow(Page& page, int height) {
+  const float from = static_cast<float>(page.texture.Height());
+  const float to = static_cast<float>(height);
+  page.texture.Grow(height);
+  const auto follow = [&](Entry& entry) {
+    if (entry.texture != &page.texture) return;
+    for (float* v : {&entry.uv.min.y, &entry.uv.max.y}) *v = std::round(*v * from) / to;
+  };
+  for (auto& [key, entry] : glyphs) follow(entry);
+  for (auto& [sprite, steps] : pictures) {
+    for (auto& [step, entry] : steps) follow(entry);
+  }
+  ++generation;
+}
+
+void Atlas::StartOver(Page& page) {
+  page.texture.SetPixels(Bitmap(side, pageStep));
+  page.skyline = {{0, side, 0}};
+  if (&page == &glyphPage) {
+    glyphs.clear();
+  } else {
+    pictures.clear();
+  }
+  ++generation;
 }
 
 }  // namespace engine

@@ -13,8 +13,10 @@ namespace engine {
 
 class Sprite;
 
-/// The one texture that holds every glyph and sprite, each rasterised when first shown at a size. When it
-/// fills up it starts again. Large pictures, a few of which would fill it, get textures of their own.
+/// The textures that hold every glyph and sprite, each rasterised when first shown at a size: glyphs on a
+/// page of one channel, sprites on a page of four. A page starts low and grows taller as it fills; once it
+/// can grow no more it starts again. Large pictures, a few of which would fill a page, get textures of their
+/// own.
 class Atlas {
 public:
   struct Entry {
@@ -32,21 +34,34 @@ public:
   /// `scale` is in pixels for each unit of the sprite.
   Entry Picture(const Sprite& sprite, float scale);
 
-  Texture& GetTexture() { return texture; }
+  /// The glyphs' page.
+  Texture& GetTexture() { return glyphPage.texture; }
+  /// The sprites' page.
+  Texture* PicturePage() { return &picturePage.texture; }
   /// The large pictures that have textures of their own. One that has not been shown for sixty frames goes.
   std::size_t PostersHeld() const { return posters.size(); }
-  /// Changes when earlier entries become void.
+  /// Changes when earlier entries become void, or move.
   int Generation() const { return generation; }
 
 private:
-  Atlas();
-  Rect Store(const Bitmap& bitmap);
-
-  struct Shelf {
-    int top = 0;
-    int height = 0;
-    int used = 0;
+  /// Of the skyline of what a page holds: from `left`, `width` pixels are filled down to `bottom`.
+  struct Span {
+    int left = 0;
+    int width = 0;
+    int bottom = 0;
   };
+
+  struct Page {
+    explicit Page(int channels);
+    Texture texture;
+    std::vector<Span> skyline;
+  };
+
+  Atlas();
+  Rect Store(Page& page, const Bitmap& bitmap);
+  /// What was stored on the page stays where it is, and its entries follow.
+  void Grow(Page& page, int height);
+  void StartOver(Page& page);
 
   struct Poster {
     std::unique_ptr<Texture> texture;
@@ -56,9 +71,9 @@ private:
   Entry LargePicture(const Sprite& sprite, int step);
   void ForgetUnseenPosters();
 
-  Texture texture;
+  Page glyphPage{1};
+  Page picturePage{4};
   std::map<std::pair<const Sprite*, int>, Poster> posters;
-  std::vector<Shelf> shelves;
   std::unordered_map<std::uint64_t, Entry> glyphs;
   std::unordered_map<const Sprite*, std::unordered_map<int, Entry>> pictures;
   int generation = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -31,12 +32,15 @@ public:
   struct Vertex {
     Vec2 position;
     Vec2 uv;
-    glm::u8vec4 color;  ///< Premultiplied.
+    glm::u8vec4 color;          ///< Premultiplied.
+    std::uint8_t coverage = 0;  ///< 255 where the run's coverage is read rather than its texture.
   };
 
-  /// Vertices that read one texture, or none.
+  /// Vertices that read one texture, or none; or one texture and one of coverage, which is of one channel,
+  /// as type is, so that text and the pictures around it are still a single draw call.
   struct Run {
     Texture* texture = nullptr;
+    Texture* coverage = nullptr;
     int count = 0;
   };
 
@@ -66,6 +70,8 @@ private:
   /// Takes a convex polygon in the graphic's space.
   void Add(std::span<const Corner> corners, Texture* texture, Color color);
   void Cut(int axis, float limit, float side);
+  /// Whether what reads this texture can go in the last run.
+  bool Joins(const Texture* texture) const;
 
   float density = 1;
   std::vector<Vertex> vertices;

@@ -148,6 +148,7 @@ void Text::Paint(Painter& painter) {
   const Marks& all = MarksAt(painter.Density());
   const Vec2 corner = GetFrame().LocalRect().UpperLeft();
   Texture* atlas = &Atlas::Instance().GetTexture();
+  Texture* pictures = Atlas::Instance().PicturePage();
   const auto paint = [&](const Mark& mark, Texture* texture, Color tint, float drop = 0) {
     const Vec2 offset = corner - Vec2(0, drop);
     painter.Quad({mark.rect.min + offset, mark.rect.max + offset}, texture, mark.uv,
@@ -160,7 +161,7 @@ void Text::Paint(Painter& painter) {
     if (outline > 0) paint(mark, atlas, outlineColor);
   }
   for (const Mark& mark : all.letters) paint(mark, atlas, mark.color.value_or(plain));
-  for (const Mark& mark : all.icons) paint(mark, atlas, Color());
+  for (const Mark& mark : all.icons) paint(mark, pictures, Color());
   for (const Mark& mark : all.underlines) paint(mark, nullptr, mark.color.value_or(plain));
 }
 
