@@ -1,6 +1,9 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/reflection/Registry.h"
@@ -12,6 +15,37 @@ namespace {
 Faces GroupOf(Surface surface) {
   if (surface == Surface::Halo || surface == Surface::Shade) return Faces::Veils;
   return surface == Surface::Water ? Faces::Water : Faces::Solid;
+}
+
+/// A vertex as the driver holds it: the normal in ten bits an axis, and the rest as it is read.
+struct Packed {
+  Vec3 position;
+  std::uint32_t normal;
+  glm::u8vec4 color;
+  glm::vec2 uv;
+  glm::vec2 uv2;
+  std::uint8_t surface, glow, seed, occlusion;
+};
+static_assert(sizeof(Packed) == 40);
+
+/// x, y and z as signed ten-bit fractions of 511, low bits first; w is left 0.
+std::uint32_t PackNormal(Vec3 normal) {
+  std::uint32_t packed = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    const auto level = static_cast<std::int32_t>(std::lround(std::clamp(normal[axis], -1.0f, 1.0f) * 511.0f));
+    packed |= (static_cast<std::uint32_t>(level) & 0x3ffu) << (10 * axis);
+  }
+  return packed;
+}
+
+std::vector<Packed> Pack(const std::vector<Vertex>& vertices) {
+  std::vector<Packed> packed;
+  packed.reserve(vertices.size());
+  for (const Vertex& vertex : vertices) {
+    packed.push_back({vertex.position, PackNormal(vertex.normal), vertex.color, vertex.uv, vertex.uv2,
+                      static_cast<std::uint8_t>(vertex.surface), vertex.glow, vertex.seed, vertex.occlusion});
+  }
+  return packed;
 }
 
 MeshData Quad() {
@@ -80,23 +114,32 @@ void Mesh::Bind() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, storage->indices.Name());
   if (!uploaded) {
     if (!file.empty()) Group(MeshData::Read(file));
-    gl::Upload(GL_ARRAY_BUFFER, data.vertices, GL_STATIC_DRAW);
-    gl::Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
+    gl::Upload(GL_ARRAY_BUFFER, Pack(data.vertices), GL_STATIC_DRAW);
+    // Nearly every model has fewer vertices than two bytes can count, and its indices take half the room.
+    shortIndices = data.vertices.size() <= std::numeric_limits<std::uint16_t>::max() + std::size_t{1};
+    if (shortIndices) {
+      gl::Upload(GL_ELEMENT_ARRAY_BUFFER,
+                 std::vector<std::uint16_t>(data.indices.begin(), data.indices.end()), GL_STATIC_DRAW);
+    } else {
+      gl::Upload(GL_ELEMENT_ARRAY_BUFFER, data.indices, GL_STATIC_DRAW);
+    }
     // The driver holds its own copy, and a city's models come to megabytes.
     data = {};
     uploaded = true;
   }
-  gl::Input(0, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, position));
-  gl::Input(1, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
-  gl::Input(2, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
-  gl::Input(3, 4, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
-  gl::Input(4, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, surface));
+  gl::Input(0, 3, GL_FLOAT, sizeof(Packed), offsetof(Packed, position));
+  gl::Input(1, 4, GL_INT_2_10_10_10_REV, sizeof(Packed), offsetof(Packed, normal));
+  gl::Input(2, 4, GL_UNSIGNED_BYTE, sizeof(Packed), offsetof(Packed, color));
+  gl::Input(3, 4, GL_FLOAT, sizeof(Packed), offsetof(Packed, uv));
+  gl::Input(4, 4, GL_UNSIGNED_BYTE, sizeof(Packed), offsetof(Packed, surface));
 }
 
 void Mesh::Draw(Faces faces, int instances) const {
   const std::size_t first = faces == Faces::All ? 0 : firstTriangle[static_cast<int>(faces)];
-  glDrawElementsInstanced(GL_TRIANGLES, TriangleCount(faces) * 3, GL_UNSIGNED_INT,
-                          gl::Offset(first * 3 * sizeof(std::uint32_t)), instances);
+  const std::size_t indexSize = shortIndices ? sizeof(std::uint16_t) : sizeof(std::uint32_t);
+  glDrawElementsInstanced(GL_TRIANGLES, TriangleCount(faces) * 3,
+                          shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                          gl::Offset(first * 3 * indexSize), instances);
 }
 
 }  // namespace engine

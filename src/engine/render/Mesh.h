@@ -53,6 +53,7 @@ private:
   std::array<int, 4> firstTriangle{};  ///< Of each group, and the end of the last.
   std::unique_ptr<Storage> storage;
   bool uploaded = false;
+  bool shortIndices = false;  ///< Uploaded as 16 bits each, which every index fits in.
 };
 
 }  // namespace engine

@@ -154,6 +154,42 @@ TEST_F(RendererTest, AModelFromAFileHoldsNoneOfItUntilDrawnAndThenDrawsItsOwnFac
   EXPECT_EQ(picture.At(40, 50), black);
 }
 
+TEST_F(RendererTest, AModelsNormalsReachItsShaderAsTheyWereMade) {
+  SceneObject& shown = Spawn("MeshRenderer: {mesh: quad, material: materials/normals}");
+  shown.SetLocalScale(Vec3(10));
+  for (const Vec3 normal : {Vec3(1, 0, 0), Vec3(0, -1, 0), Vec3(-0.6f, 0, 0.8f), Vec3(0.48f, 0.6f, -0.64f)}) {
+    MeshData square = Mesh().Data();
+    for (Vertex& vertex : square.vertices) vertex.normal = normal;
+    Mesh mesh(square);
+    shown.Get<MeshRenderer>()->mesh = &mesh;
+    const Pixel pixel = Picture().At(50, 50);
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(pixel[axis], (normal[axis] * 0.5f + 0.5f) * 255, 1)
+          << normal.x << ' ' << normal.y << ' ' << axis;
+    }
+  }
+}
+
+TEST_F(RendererTest, AModelWithMoreVerticesThanTwoBytesCountDrawsItsLastOnes) {
+  // The first square, at the left, is drawn by none of the triangles; the last, past index 65,535, is.
+  const MeshData square = Mesh().Data();
+  MeshData model;
+  while (model.vertices.size() < 65536) {
+    for (Vertex vertex : square.vertices) {
+      vertex.position.x -= 3;
+      model.vertices.push_back(vertex);
+    }
+  }
+  for (const std::uint32_t index : square.indices) model.indices.push_back(index + 65536);
+  model.vertices.insert(model.vertices.end(), square.vertices.begin(), square.vertices.end());
+  Mesh mesh(model);
+
+  Lamp({0, 0, 0}, {1, 0, 0}).Get<MeshRenderer>()->mesh = &mesh;
+  const Bitmap picture = Picture();
+  EXPECT_EQ(picture.At(50, 50), red);
+  EXPECT_EQ(picture.At(20, 50), black);
+}
+
 TEST_F(RendererTest, LightClimbsABuildingFromTheGround) {
   MeshData wall = Mesh().Data();
   for (Vertex& vertex : wall.vertices) vertex.position = {vertex.position.x * 4, vertex.uv.y * 8, 0};
