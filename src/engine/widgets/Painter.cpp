@@ -73,26 +73,13 @@ void Painter::Add(std::span<const Corner> corners, Texture* texture, Color color
     Cut(axis, clip.max[axis], -1);
   }
 
-  const bool coverage = texture != nullptr && texture->channels == 1;
   for (std::size_t last = 2; last < polygon.size(); ++last) {
-    if (!Joins(texture)) runs.push_back({});
-    Run& run = runs.back();
-    (coverage ? run.coverage : run.texture) = texture;
-    run.count += 3;
+    if (runs.empty() || runs.back().texture != texture) runs.push_back({texture});
+    runs.back().count += 3;
     for (std::size_t index : {std::size_t{0}, last - 1, last}) {
-      vertices.push_back({polygon[index].position, polygon[index].uv, packed,
-                          coverage ? std::uint8_t{255} : std::uint8_t{0}});
+      vertices.push_back({polygon[index].position, polygon[index].uv, packed});
     }
   }
-}
-
-bool Painter::Joins(const Texture* texture) const {
-  if (runs.empty()) return false;
-  const Run& run = runs.back();
-  if (texture == nullptr) return run.texture == nullptr && run.coverage == nullptr;
-  if (texture->channels == 1)
-    return run.coverage == texture || (run.coverage == nullptr && run.texture != nullptr);
-  return run.texture == texture || (run.texture == nullptr && run.coverage != nullptr);
 }
 
 void Painter::Cut(int axis, float limit, float side) {

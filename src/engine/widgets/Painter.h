@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -25,22 +24,21 @@ Rect Intersection(const Rect& a, const Rect& b);
 // NOLINTNEXTLINE(readability-simplify-boolean-expr): so that a rectangle with a NaN edge is empty too.
 inline bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 
-/// Gathers the triangles of a canvas. Clipping happens here and nearly everything reads one atlas, so a
-/// canvas is usually a single draw call.
+/// Gathers the triangles of a canvas. Clipping happens here, and nearly everything reads one of the atlas's
+/// two pages, so a canvas is a draw call for each change between type and pictures.
 class Painter {
 public:
   struct Vertex {
     Vec2 position;
     Vec2 uv;
-    glm::u8vec4 color;          ///< Premultiplied.
-    std::uint8_t coverage = 0;  ///< 255 where the run's coverage is read rather than its texture.
+    glm::u8vec4 color;  ///< Premultiplied.
   };
 
-  /// Vertices that read one texture, or none; or one texture and one of coverage, which is of one channel,
-  /// as type is, so that text and the pictures around it are still a single draw call.
+  /// Vertices that read one texture, or none. A run that read type and pictures both would be one draw call
+  /// fewer, but a software renderer reads both textures for each of its pixels, and a popup's frame took
+  /// a millisecond longer.
   struct Run {
     Texture* texture = nullptr;
-    Texture* coverage = nullptr;
     int count = 0;
   };
 
@@ -70,8 +68,6 @@ private:
   /// Takes a convex polygon in the graphic's space.
   void Add(std::span<const Corner> corners, Texture* texture, Color color);
   void Cut(int axis, float limit, float side);
-  /// Whether what reads this texture can go in the last run.
-  bool Joins(const Texture* texture) const;
 
   float density = 1;
   std::vector<Vertex> vertices;

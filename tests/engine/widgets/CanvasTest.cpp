@@ -56,12 +56,20 @@ TEST_F(CanvasTest, ABarOfNothingOverNothingIsEmpty) {
   EXPECT_EQ(The<Image>("Bar").Fill(), 0);
 }
 
-TEST_F(CanvasTest, AWholePopupIsOneDrawCall) {
+TEST_F(CanvasTest, APopupIsADrawCallForEachTurnBetweenTypeAndPictures) {
   Show(
       "{use: kit/Popup, title: 商店, closable: false, children: [{use: kit/ScrollList, children: [{use: "
       "kit/ListRow, title: Hi}]}]}");
   EXPECT_GT(PaintedArea(), 0);
-  EXPECT_EQ(painter.Runs().size(), 1u);
+  Atlas& atlas = Atlas::Instance();
+  const std::vector<Painter::Run>& runs = painter.Runs();
+  ASSERT_FALSE(runs.empty());
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_TRUE(runs[i].texture == &atlas.GetTexture() || runs[i].texture == atlas.PicturePage())
+        << "Run " << i;
+    if (i > 0)
+      EXPECT_NE(runs[i].texture, runs[i - 1].texture) << "Run " << i << " could have joined the one before";
+  }
 }
 
 TEST_F(CanvasTest, TextIsStillRightAfterTheAtlasHasFilledUp) {
