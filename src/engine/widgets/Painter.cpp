@@ -6,8 +6,6 @@
 
 #include <glm/common.hpp>
 
-#include "engine/render/Texture.h"
-
 namespace engine {
 
 Mat3 Flatten(const Mat4& transform) {

@@ -34,9 +34,9 @@ public:
     glm::u8vec4 color;  ///< Premultiplied.
   };
 
-  /// Vertices that read one texture, or none. A run that read type and pictures both would be one draw call
-  /// fewer, but a software renderer reads both textures for each of its pixels, and a popup's frame took
-  /// a millisecond longer.
+  /// Vertices that read one texture, or none. Runs that read type and pictures both would save a draw call at
+  /// each turn between them, but a software renderer reads both textures for each of their pixels, and a
+  /// popup's frame took a millisecond longer.
   struct Run {
     Texture* texture = nullptr;
     int count = 0;

@@ -61,15 +61,17 @@ TEST_F(CanvasTest, APopupIsADrawCallForEachTurnBetweenTypeAndPictures) {
       "{use: kit/Popup, title: 商店, closable: false, children: [{use: kit/ScrollList, children: [{use: "
       "kit/ListRow, title: Hi}]}]}");
   EXPECT_GT(PaintedArea(), 0);
-  Atlas& atlas = Atlas::Instance();
+  Texture* type = &Atlas::Instance().GetTexture();
+  Texture* pictures = Atlas::Instance().PicturePage();
   const std::vector<Painter::Run>& runs = painter.Runs();
-  ASSERT_FALSE(runs.empty());
-  for (std::size_t i = 0; i < runs.size(); ++i) {
-    EXPECT_TRUE(runs[i].texture == &atlas.GetTexture() || runs[i].texture == atlas.PicturePage())
-        << "Run " << i;
-    if (i > 0)
-      EXPECT_NE(runs[i].texture, runs[i - 1].texture) << "Run " << i << " could have joined the one before";
-  }
+  const auto reads = [&](Texture* page) { return std::ranges::count(runs, page, &Painter::Run::texture); };
+  EXPECT_GT(reads(type), 0);
+  EXPECT_GT(reads(pictures), 0);
+  EXPECT_EQ(reads(type) + reads(pictures), std::ssize(runs)) << "Everything reads the atlas";
+  // The frame, the title's banner, the list and its row: a few turns, where the popup has dozens of quads.
+  EXPECT_LE(runs.size(), 8u);
+  for (std::size_t i = 1; i < runs.size(); ++i)
+    EXPECT_NE(runs[i].texture, runs[i - 1].texture) << "Run " << i << " could have joined the one before";
 }
 
 TEST_F(CanvasTest, TextIsStillRightAfterTheAtlasHasFilledUp) {
