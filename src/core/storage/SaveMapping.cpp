@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
+#include <set>
+#include <type_traits>
 #include <utility>
 
+#include "core/logging/Logger.h"
 #include "core/numbers/SecuredDouble.h"
 #include "core/numbers/SecuredFloat.h"
 #include "core/numbers/SecuredLong.h"
@@ -17,6 +21,8 @@ namespace {
 
 using engine::Type;
 using engine::TypeOf;
+
+constexpr std::string_view Tag = "DataStorage";
 
 template <class T>
 bool Is(const Type& type) {
@@ -128,66 +134,130 @@ SaveNode Write(const Type& type, void* instance) {
   }
 }
 
-void Read(const SaveNode& node, const Type& type, void* instance);
-
-void ReadClass(const SaveNode::Object& object, const Type& type, void* instance) {
-  if (TypeNamedInFile(object.type) != &type) throw SaveFormatError(object.type + " is not a " + type.name);
-  IfSecured(type, instance, [&]<class T>(T& number) {
-    number = T(NumberIn<typename T::Key>(object.At("key")),
-               std::bit_cast<typename T::Bits>(NumberIn<typename T::Plain>(object.At("masked"))));
-  });
-  ForEachField(type, instance, [&](const engine::Member& field, void* value) {
-    const auto saved = std::ranges::find(object.members, field.name, &SaveNode::Member::name);
-    if (saved != object.members.end()) Read(saved->node, *field.type, value);
-  });
-}
-
-void Read(const SaveNode& node, const Type& type, void* instance) {
-  if (node.If<std::monostate>()) return;
-  switch (type.kind) {
-    case Type::Kind::Bool: *static_cast<bool*>(instance) = node.As<bool>(); return;
-    case Type::Kind::Integer:
-      return type.fromInteger(instance, Is<int>(type) ? NumberIn<int>(node) : NumberIn<std::int64_t>(node));
-    case Type::Kind::Real: return type.fromReal(instance, NumberIn<double>(node));
-    case Type::Kind::String: *static_cast<std::string*>(instance) = node.As<std::string>(); return;
-    case Type::Kind::Enum: {
-      const auto* enumerator = node.If<SaveNode::Enum>();
-      return type.fromInteger(instance, enumerator ? enumerator->value : NumberIn<int>(node));
-    }
-    case Type::Kind::List: {
-      const auto& items = node.As<SaveNode::List>().items;
-      type.resize(instance, items.size());
-      for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], *type.element, type.at(instance, i));
-      return;
-    }
-    case Type::Kind::Class: return ReadClass(node.As<SaveNode::Object>(), type, instance);
-    default: throw SaveFormatError(type.name + " cannot be loaded");
+/// How a line in the log names what a save holds.
+struct StoredName {
+  std::string operator()(std::monostate) const { return "nothing"; }
+  std::string operator()(const auto& plain) const {
+    return NameInFile(TypeOf<std::decay_t<decltype(plain)>>());
   }
-}
+  std::string operator()(const SaveNode::Object& object) const { return object.type; }
+  std::string operator()(const SaveNode::Enum& enumerator) const { return enumerator.type; }
+  std::string operator()(const SaveNode::List&) const { return "list"; }
+  std::string operator()(const SaveNode::Dictionary&) const { return "dictionary"; }
+};
 
-/// The value of one entry.
-struct EntryReader {
-  engine::Value operator()(std::monostate) const { return {}; }
-  engine::Value operator()(const auto& plain) const { return plain; }
-  engine::Value operator()(const SaveNode::Enum& enumerator) const { return enumerator.value; }
-  engine::Value operator()(const SaveNode::List&) const { throw SaveFormatError("An entry is a list"); }
-  engine::Value operator()(const SaveNode::Dictionary&) const {
-    throw SaveFormatError("An entry is a dictionary");
+/// Makes the values of one save. What does not fit is left out and logged, so that the rest still loads.
+class Loader {
+public:
+  /// The value of one entry: a registered save record or a plain value, or else the entry kept unknown.
+  engine::Value Entry(std::string_view key, const SaveNode& node) {
+    entry = key;
+    if (const auto* object = node.If<SaveNode::Object>()) return Record(node, *object);
+    if (const auto* enumerator = node.If<SaveNode::Enum>()) return enumerator->value;
+    if (node.If<SaveNode::List>() || node.If<SaveNode::Dictionary>()) return Unknown(node, "no single value");
+    return std::visit(
+        []<class T>(const T& plain) -> engine::Value {
+          if constexpr (std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
+            return plain;
+          } else {
+            return {};
+          }
+        },
+        node.value);
   }
 
-  engine::Value operator()(const SaveNode::Object& object) const {
+private:
+  engine::Value Record(const SaveNode& node, const SaveNode::Object& object) {
     const Type* type = TypeNamedInFile(object.type);
-    if (!type || !type->create || !MayBeEntry(*type))
-      throw SaveFormatError(object.type + " does not belong in a save");
+    if (!type || !type->create || !MayBeEntry(*type)) {
+      return Unknown(node, type ? "no save record" : "not known to this version");
+    }
     engine::Value value = engine::Value::Create(*type);
-    ReadClass(object, *type, value.Cast(*type));
+    try {
+      ReadClass(object, *type, value.Cast(*type));
+    } catch (const SaveFormatError& error) {
+      return Unknown(node, error.what());
+    }
     return value;
   }
+
+  engine::Value Unknown(const SaveNode& node, std::string_view why) const {
+    Logger::Log(Tag, "Keeping {0} as it was read, {1}: {2}", entry, std::visit(StoredName(), node.value),
+                why);
+    return UnknownRecord{node};
+  }
+
+  /// Throws before it changes anything, or else not at all.
+  void ReadClass(const SaveNode::Object& object, const Type& type, void* instance) {
+    if (TypeNamedInFile(object.type) != &type) throw SaveFormatError(object.type + " is not a " + type.name);
+    IfSecured(type, instance, [&]<class T>(T& number) {
+      number = T(NumberIn<typename T::Key>(object.At("key")),
+                 std::bit_cast<typename T::Bits>(NumberIn<typename T::Plain>(object.At("masked"))));
+    });
+    ForEachField(type, instance, [&](const engine::Member& field, void* value) {
+      const auto saved = std::ranges::find(object.members, field.name, &SaveNode::Member::name);
+      if (saved != object.members.end()) ReadField(saved->node, type, field, value);
+    });
+  }
+
+  /// A field that the save holds as another type keeps its default.
+  void ReadField(const SaveNode& node, const Type& owner, const engine::Member& field, void* instance) {
+    try {
+      Read(node, *field.type, instance);
+    } catch (const SaveFormatError& error) {
+      const std::string name = owner.name + "." + field.name;
+      if (reported.insert(name).second) {
+        Logger::Error(Tag, "{0} keeps its default in {1}: the save holds {2} where {3} belongs ({4})", name,
+                      entry, std::visit(StoredName(), node.value), field.type->name, error.what());
+      }
+    }
+  }
+
+  /// Changes nothing when it throws.
+  void Read(const SaveNode& node, const Type& type, void* instance) {
+    if (node.If<std::monostate>()) return;
+    switch (type.kind) {
+      case Type::Kind::Bool: *static_cast<bool*>(instance) = node.As<bool>(); return;
+      case Type::Kind::Integer:
+        return type.fromInteger(instance, Is<int>(type) ? NumberIn<int>(node) : NumberIn<std::int64_t>(node));
+      case Type::Kind::Real: return type.fromReal(instance, NumberIn<double>(node));
+      case Type::Kind::String: *static_cast<std::string*>(instance) = node.As<std::string>(); return;
+      case Type::Kind::Enum: {
+        const auto* enumerator = node.If<SaveNode::Enum>();
+        return type.fromInteger(instance, enumerator ? enumerator->value : NumberIn<int>(node));
+      }
+      case Type::Kind::List: return ReadList(node.As<SaveNode::List>().items, type, instance);
+      case Type::Kind::Class: return ReadClass(node.As<SaveNode::Object>(), type, instance);
+      default: throw SaveFormatError(type.name + " cannot be loaded");
+    }
+  }
+
+  /// The items are read aside first, so that a list that does not fit is left as it was. Lists of lists
+  /// cannot be copied, and are read in place.
+  void ReadList(const std::vector<SaveNode>& items, const Type& type, void* instance) {
+    const Type& element = *type.element;
+    if (!element.create || !element.assign) {
+      type.resize(instance, items.size());
+      for (std::size_t i = 0; i < items.size(); ++i) Read(items[i], element, type.at(instance, i));
+      return;
+    }
+    std::vector<std::unique_ptr<void, void (*)(void*)>> read;
+    for (const SaveNode& item : items) {
+      read.emplace_back(element.create(), element.destroy);
+      Read(item, element, read.back().get());
+    }
+    type.resize(instance, items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) element.assign(type.at(instance, i), read[i].get());
+  }
+
+  std::string entry;
+  std::set<std::string> reported;  ///< Fields already logged, each once for the whole save.
 };
 
 }  // namespace
 
 SaveNode ToSaveNode(const engine::Value& value) {
+  if (const auto* unknown = value.Get<UnknownRecord>()) return unknown->node;
   const Type* type = value.GetType();
   if (!type) return {};
   if (type->kind == Type::Kind::List || (type->kind == Type::Kind::Class && !MayBeEntry(*type))) {
@@ -196,6 +266,10 @@ SaveNode ToSaveNode(const engine::Value& value) {
   return Write(*type, value.Cast(*type));
 }
 
-void FromSaveNode(const SaveNode& node, engine::Value& value) {
-  value = std::visit(EntryReader(), node.value);
+void FromSaveNode(const SaveNode& node, engine::Value& value) { value = Loader().Entry({}, node); }
+
+void FromSaveNode(const SaveNode& node, std::map<std::string, engine::Value, std::less<>>& map) {
+  Loader loader;
+  for (const auto& [key, entry] : node.As<SaveNode::Dictionary>().entries)
+    map[key] = loader.Entry(key, entry);
 }

@@ -7,12 +7,23 @@
 #include "core/storage/formats/SaveNode.h"
 #include "engine/reflection/Value.h"
 
-/// Throws `SaveFormatError` unless the value is none, a bool, a number, a string, a colour, a vector or a
-/// registered save record.
+/// An entry of a save that this build does not make into a value: a record of a type that it does not know,
+/// or that is no save record, or whose content does not fit its type. It is kept as it was read, everything
+/// that it refers to included, so that the next save writes it back for a build that knows it.
+struct UnknownRecord {
+  SaveNode node;
+};
+
+/// Throws `SaveFormatError` unless the value is none, a bool, a number, a string, a colour, a vector, a
+/// registered save record or an `UnknownRecord`.
 SaveNode ToSaveNode(const engine::Value& value);
-/// Builds nothing but what `ToSaveNode` accepts, whatever the node names. A record keeps its default for a
-/// field that the node lacks, and ignores one that it does not have.
+/// Builds nothing but what `ToSaveNode` accepts, whatever the node names: any other entry becomes an
+/// `UnknownRecord`. A record keeps its default for a field that the node lacks or holds as another type, and
+/// ignores one that it does not have.
 void FromSaveNode(const SaveNode& node, engine::Value& value);
+/// As above for each entry, with a line in the log for each entry kept unknown and each field left at its
+/// default.
+void FromSaveNode(const SaveNode& node, std::map<std::string, engine::Value, std::less<>>& map);
 
 template <class V>
 SaveNode ToSaveNode(const std::map<std::string, V, std::less<>>& map) {

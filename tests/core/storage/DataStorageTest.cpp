@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "app/AssetFolders.h"
 #include "core/storage/CityDataStorage.h"
 #include "core/storage/LegacyDataStorages.h"
 #include "core/storage/SettingsDataStorage.h"
@@ -134,6 +135,38 @@ TEST_F(DataStorageTest, AnObjectGetsItsRecordBackAndIsLeftAloneWithoutOne) {
   storage.Save();
   JsonPersistentDataStorage(File).Load(loaded);
   EXPECT_EQ(loaded.state.level, 3);
+}
+
+TEST_F(DataStorageTest, ASaveOfALaterVersionLoadsWhatThisOneKnowsAndKeepsTheRestForIt) {
+  // Real saves, in each of which a record's type was then renamed.
+  const auto sample = [this](std::string_view name) {
+    return realDisk->Read(app::SourceFolder() / "tests/fuzz/corpus/binary" / name).value();
+  };
+  const auto settingsFile = FileUtils::GetDocumentPath(SettingsDataStorage::FileName);
+  const auto cityFile = FileUtils::GetDocumentPath("city1");
+  disk->Plant(settingsFile, sample("later-settings.dat"));
+  disk->Plant(cityFile, sample("later-city.dat"));
+
+  SettingsDataStorage settings(settingsFile, std::make_unique<BinarySerializer>());
+  EXPECT_EQ(std::tuple(settings.Diamond(), settings.Candies(), settings.XP()), std::tuple(40, 7, 123));
+  EXPECT_EQ(std::tuple(settings.Level(), settings.Taps(), settings.NotFirstTime(), settings.CurrentSkin()),
+            std::tuple(7, 321, true, "default"));
+  const auto city = CityDataStorage::CreateBinaryStorage("city1");
+  EXPECT_EQ(std::tuple(city->Gold(), city->Unlocked()), std::tuple(10, true));
+
+  const std::tuple<PersistentDataStorage&, std::string, std::string> files[] = {
+      {settings, "halloween-2027", sample("later-settings.dat")},
+      {*city, "bulb-factory", sample("later-city.dat")}};
+  for (const auto& [storage, renamed, bytes] : files) {
+    for (const auto& [key, value] : storage) {
+      EXPECT_EQ(value.Get<UnknownRecord>() != nullptr, key == renamed) << key;
+      EXPECT_EQ(!storage.GetData(key), key == renamed || key.starts_with('_')) << key;
+    }
+    EXPECT_EQ(Logged("[DataStorage] Keeping " + renamed + " as it was read"), 1);
+    storage.Save();
+    EXPECT_EQ(disk->Contents()[storage.Path()], bytes);
+  }
+  EXPECT_EQ(disk->Contents().size(), 2u);
 }
 
 TEST_F(DataStorageTest, TypedAccessConvertsPlainValuesOnly) {

@@ -99,19 +99,63 @@ TEST_F(Serializers, ReadAnOlderVersionsJsonWithFieldsMissingOrRetired) {
   EXPECT_EQ(Exactly<Street::Data>(save["street"]).glow, 1);
 }
 
-TEST_F(Serializers, BuildNothingButSaveRecords) {
+TEST_F(Serializers, BuildNothingButSaveRecordsAndWriteAnyOtherEntryBackAsItWasRead) {
   using Object = SaveNode::Object;
-  const Object intruders[] = {
-      {"Unheard.Of"},
-      {"engine.Component"},
-      {"Street+Lamp"},
-      {"Street+Data", {{"level", {Object{"engine.Color"}}}}},
-      {"Street+Data", {{"lit", {"yes"s}}}},
+  const SaveNode lamps{SaveNode::List{"Street+Lamp", {{Object{"Street+Lamp", {{"skin", {"café"s}}}}}}}};
+  const SaveNode intruders[] = {
+      // JSON keeps the members of an object in alphabetical order only.
+      {Object{"Unheard.Of",
+              {{"lamps", lamps},
+               {"route", {SaveNode::List{"System.Int32", {{3}}}}},
+               {"visits", {std::int64_t{7}}}}}},
+      {Object{"engine.Component"}},
+      {Object{"Street+Lamp", {{"skin", {"café"s}}}}},
+      {Object{"SecuredDouble", {{"key", {std::int64_t{1}}}}}},
+      lamps,
+      {SaveNode::Dictionary{{{"lit", {true}}}}},
   };
-  for (const Object& intruder : intruders) {
-    const SaveNode save{SaveNode::Dictionary{{{"entry", {intruder}}}}};
+  for (const SaveNode& intruder : intruders) {
+    const SaveNode save{SaveNode::Dictionary{{{"day", {3}}, {"entry", intruder}}}};
     for (const auto& [name, format] : Formats) {
-      EXPECT_THROW(ReadSave(format, format.Serialize(save)), SaveFormatError) << name << " " << intruder.type;
+      SCOPED_TRACE(name + " " + std::to_string(&intruder - intruders));
+      const std::string bytes = format.Serialize(save);
+      SaveContent read = ReadSave(format, bytes);
+      EXPECT_EQ(Exactly<int>(read["day"]), 3);
+      EXPECT_TRUE(read["entry"].Get<UnknownRecord>());
+      EXPECT_EQ(format.Serialize(ToSaveNode(read)), bytes);
+    }
+  }
+}
+
+TEST_F(Serializers, AFieldSavedAsAnotherTypeKeepsItsDefaultAndTheRestLoads) {
+  using Object = SaveNode::Object;
+  const Object lamp{"Street+Lamp", {{"skin", {5}}, {"power", ToSaveNode(SecuredDouble(2.5))}}};
+  const Object street{"Street+Data",
+                      {{"level", {Object{"Unheard.Of"}}},
+                       {"visits", {std::int64_t{5}}},
+                       {"lit", {"yes"s}},
+                       {"glow", {0.25f}},
+                       {"route", {SaveNode::List{"System.Object", {{3}, {"x"s}}}}},
+                       {"lamps", {SaveNode::List{"Street+Lamp", {{lamp}}}}}}};
+  const SaveNode save{SaveNode::Dictionary{{{"one", {street}}, {"two", {street}}}}};
+
+  for (const auto& [name, format] : Formats) {
+    SCOPED_TRACE(name);
+    log.clear();
+    SaveContent read = ReadSave(format, format.Serialize(save));
+    for (const char* key : {"one", "two"}) {
+      const auto data = Exactly<Street::Data>(read[key]);
+      EXPECT_EQ(std::tuple(data.level.Value(), data.visits, data.lit, data.glow),
+                std::tuple(0, 5, false, 0.25f));
+      EXPECT_TRUE(data.route.empty());
+      ASSERT_EQ(data.lamps.size(), 1u);
+      EXPECT_EQ(data.lamps[0].skin, "");
+      EXPECT_EQ(data.lamps[0].power, 2.5);
+    }
+    EXPECT_EQ(Logged("keeps its default"), 4);
+    for (const char* field :
+         {"Street.Data.level", "Street.Data.lit", "Street.Data.route", "Street.Lamp.skin"}) {
+      EXPECT_EQ(Logged("[DataStorage] "s + field + " keeps its default in one: "), 1) << field;
     }
   }
 }

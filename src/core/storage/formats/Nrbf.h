@@ -42,6 +42,16 @@ enum class BinaryType : std::uint8_t {
 
 enum class Primitive : std::uint8_t { None = 0, Boolean = 1, Double = 6, Int32 = 8, Int64 = 9, Single = 11 };
 
+struct PrimitiveName {
+  Primitive primitive;
+  std::string_view type;
+};
+constexpr PrimitiveName PrimitiveNames[] = {{Primitive::Boolean, "System.Boolean"},
+                                            {Primitive::Int32, "System.Int32"},
+                                            {Primitive::Int64, "System.Int64"},
+                                            {Primitive::Single, "System.Single"},
+                                            {Primitive::Double, "System.Double"}};
+
 /// The shape of a `BinaryArray` with one dimension that starts at 0.
 constexpr std::uint8_t SingleArray = 0;
 
@@ -50,6 +60,8 @@ constexpr std::string_view GameLibrary = "Harrowby";
 
 constexpr std::string_view DictionaryType = "System.Collections.Generic.Dictionary`2";
 constexpr std::string_view PairType = "System.Collections.Generic.KeyValuePair`2";
+constexpr std::string_view StringType = "System.String";
+constexpr std::string_view ObjectType = "System.Object";
 constexpr std::string_view ListType = "System.Collections.Generic.List`1";
 constexpr std::string_view ComparerType = "System.Collections.Generic.GenericEqualityComparer`1";
 constexpr std::string_view EnumMember = "value__";

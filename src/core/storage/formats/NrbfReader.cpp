@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -52,6 +54,7 @@ private:
     std::shared_ptr<const Class> type;
     std::optional<std::string> text;
     std::vector<Slot> slots;
+    std::string itemType;  ///< Of an array, so that it is written back as it was.
   };
 
   void Spend(std::size_t amount) {
@@ -100,14 +103,22 @@ private:
     }
   }
 
-  /// Reads the details that follow a member's or an array's type.
-  Primitive TakeTypeDetails(BinaryType type) {
+  /// Reads the details that follow a member's or an array's type, and gives the type's name to `name`.
+  Primitive TakeTypeDetails(BinaryType type, std::string* name = nullptr) {
     Require(type <= BinaryType::PrimitiveArray, "Unknown kind of member");
-    if (type == BinaryType::Primitive) return Take<Primitive>();
+    std::string named{type == BinaryType::String ? StringType : ObjectType};
+    Primitive primitive = Primitive::None;
+    if (type == BinaryType::Primitive) primitive = Take<Primitive>();
     if (type == BinaryType::PrimitiveArray) Take<Primitive>();
-    if (type == BinaryType::SystemClass || type == BinaryType::Class) TakeString();
+    if (type == BinaryType::SystemClass || type == BinaryType::Class) named = TakeString();
     if (type == BinaryType::Class) Take<int>();
-    return Primitive::None;
+    if (name) *name = primitive == Primitive::None ? std::move(named) : std::string(NameOf(primitive));
+    return primitive;
+  }
+
+  static std::string_view NameOf(Primitive primitive) {
+    const auto named = std::ranges::find(PrimitiveNames, primitive, &PrimitiveName::primitive);
+    return named != std::end(PrimitiveNames) ? named->type : ObjectType;
   }
 
   /// Skips libraries: a type counts by its name alone.
@@ -144,14 +155,22 @@ private:
         return ReadInstance(described->second, depth);
       }
       case Record::ArraySingleObject:
-      case Record::ArraySingleString: return ReadItems(TakeCount(), Primitive::None, depth);
+      case Record::ArraySingleString: {
+        Entry array = ReadItems(TakeCount(), Primitive::None, depth);
+        array.itemType = record == Record::ArraySingleString ? StringType : ObjectType;
+        return array;
+      }
       case Record::BinaryArray:
         Require(Take<std::uint8_t>() == SingleArray && Take<int>() == 1, "Unknown shape of array");
         [[fallthrough]];
       case Record::ArraySinglePrimitive: {
         const auto length = TakeCount();
         const auto type = record == Record::BinaryArray ? Take<BinaryType>() : BinaryType::Primitive;
-        return ReadItems(length, TakeTypeDetails(type), depth);
+        std::string itemType;
+        const Primitive primitive = TakeTypeDetails(type, &itemType);
+        Entry array = ReadItems(length, primitive, depth);
+        array.itemType = std::move(itemType);
+        return array;
       }
       default: throw SaveFormatError("Unknown kind of record");
     }
@@ -207,7 +226,8 @@ private:
       return {*entry.text};
     }
     if (!entry.type) {
-      SaveNode::List array;
+      Spend(entry.itemType.size());
+      SaveNode::List array{entry.itemType};
       for (const Slot& item : entry.slots) array.items.push_back(Resolve(item, depth + 1));
       return {std::move(array)};
     }

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <deque>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <type_traits>
 #include <vector>
@@ -26,7 +28,7 @@ std::string Qualified(std::string_view type) {
 }
 
 std::string OfStringToObject(std::string_view generic) {
-  return fmt::format("{}[{},{}]", generic, Qualified("System.String"), Qualified("System.Object"));
+  return fmt::format("{}[{},{}]", generic, Qualified(StringType), Qualified(ObjectType));
 }
 
 Primitive PrimitiveOf(const SaveNode& node) {
@@ -136,8 +138,7 @@ private:
           }
         });
     const SaveNode size{static_cast<int>(dictionary.entries.size())};
-    const SaveNode comparer{
-        SaveNode::Object{fmt::format("{}[{}]", ComparerType, Qualified("System.String"))}};
+    const SaveNode comparer{SaveNode::Object{fmt::format("{}[{}]", ComparerType, Qualified(StringType))}};
     WriteClass(id, OfStringToObject(DictionaryType),
                {{"Version", &size},
                 {"Comparer", &comparer},
@@ -147,19 +148,15 @@ private:
 
   /// An array may not sit inside another record, so it is referred to now and written after the root.
   int DeferArray(const std::string& itemType, std::size_t size, std::function<void(Primitive)> writeItems) {
-    static const std::map<std::string, Primitive> primitives = {{"System.Boolean", Primitive::Boolean},
-                                                                {"System.Int32", Primitive::Int32},
-                                                                {"System.Int64", Primitive::Int64},
-                                                                {"System.Single", Primitive::Single},
-                                                                {"System.Double", Primitive::Double}};
     const int id = NewId();
     arrays.emplace_back([=, this] {
       const int length = static_cast<int>(size);
-      if (const auto primitive = primitives.find(itemType); primitive != primitives.end()) {
-        Put(Record::ArraySinglePrimitive, id, length, primitive->second);
-        return writeItems(primitive->second);
+      if (const auto primitive = std::ranges::find(PrimitiveNames, itemType, &PrimitiveName::type);
+          primitive != std::end(PrimitiveNames)) {
+        Put(Record::ArraySinglePrimitive, id, length, primitive->primitive);
+        return writeItems(primitive->primitive);
       }
-      if (itemType == "System.String") {
+      if (itemType == StringType) {
         Put(Record::ArraySingleString, id, length);
       } else {
         Put(Record::BinaryArray, id, SingleArray, /*rank*/ 1, length);

@@ -29,7 +29,7 @@ struct SaveNode {
     std::vector<Member> entries;
   };
   struct List {
-    std::string itemType;  ///< Needed for writing only.
+    std::string itemType;  ///< As the file names it, for writing the list back.
     std::vector<SaveNode> items;
   };
   struct Enum {
