@@ -142,9 +142,23 @@ struct StoredName {
   }
   std::string operator()(const SaveNode::Object& object) const { return object.type; }
   std::string operator()(const SaveNode::Enum& enumerator) const { return enumerator.type; }
-  std::string operator()(const SaveNode::List&) const { return "list"; }
+  std::string operator()(const SaveNode::List& list) const {
+    return list.itemType.empty() ? "list" : "list of " + list.itemType;
+  }
   std::string operator()(const SaveNode::Dictionary&) const { return "dictionary"; }
 };
+
+/// The same for what a field is registered as.
+std::string RegisteredName(const Type& type) {
+  switch (type.kind) {
+    case Type::Kind::List: return "list of " + RegisteredName(*type.element);
+    case Type::Kind::Bool:
+    case Type::Kind::Integer:
+    case Type::Kind::Real:
+    case Type::Kind::String: return NameInFile(type);
+    default: return type.registered ? NameInFile(type) : type.name;
+  }
+}
 
 /// Makes the values of one save. What does not fit is left out and logged, so that the rest still loads.
 class Loader {
@@ -208,7 +222,7 @@ private:
       const std::string name = owner.name + "." + field.name;
       if (reported.insert(name).second) {
         Logger::Error(Tag, "{0} keeps its default in {1}: the save holds {2} where {3} belongs ({4})", name,
-                      entry, std::visit(StoredName(), node.value), field.type->name, error.what());
+                      entry, std::visit(StoredName(), node.value), RegisteredName(*field.type), error.what());
       }
     }
   }

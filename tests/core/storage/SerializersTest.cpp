@@ -131,7 +131,7 @@ TEST_F(Serializers, AFieldSavedAsAnotherTypeKeepsItsDefaultAndTheRestLoads) {
   using Object = SaveNode::Object;
   const Object lamp{"Street+Lamp", {{"skin", {5}}, {"power", ToSaveNode(SecuredDouble(2.5))}}};
   const Object street{"Street+Data",
-                      {{"level", {Object{"Unheard.Of"}}},
+                      {{"level", {Object{"engine.Color"}}},
                        {"visits", {std::int64_t{5}}},
                        {"lit", {"yes"s}},
                        {"glow", {0.25f}},
@@ -153,6 +153,7 @@ TEST_F(Serializers, AFieldSavedAsAnotherTypeKeepsItsDefaultAndTheRestLoads) {
       EXPECT_EQ(data.lamps[0].power, 2.5);
     }
     EXPECT_EQ(Logged("keeps its default"), 4);
+    EXPECT_EQ(Logged("the save holds System.String where System.Boolean belongs"), 1);
     for (const char* field :
          {"Street.Data.level", "Street.Data.lit", "Street.Data.route", "Street.Lamp.skin"}) {
       EXPECT_EQ(Logged("[DataStorage] "s + field + " keeps its default in one: "), 1) << field;
