@@ -21,8 +21,8 @@ SaveNode ToSaveNode(const engine::Value& value);
 /// `UnknownRecord`. A record keeps its default for a field that the node lacks or holds as another type, and
 /// ignores one that it does not have.
 void FromSaveNode(const SaveNode& node, engine::Value& value);
-/// As above for each entry, with a line in the log for each entry kept unknown and each field left at its
-/// default.
+/// As above for each entry, with a line in the log for each entry kept unknown, and one for each field left
+/// at its default however many records hold it.
 void FromSaveNode(const SaveNode& node, std::map<std::string, engine::Value, std::less<>>& map);
 
 template <class V>
