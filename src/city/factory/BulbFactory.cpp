@@ -143,9 +143,13 @@ bool BulbFactory::SpawnScaryBulb() {
 void BulbFactory::Add(Bulb& bulb) { data.AddBulb(bulb); }
 
 void BulbFactory::Remove(Bulb& bulb) {
+  ReturnToPool(bulb);
+  data.RemoveBulb(bulb);
+}
+
+void BulbFactory::ReturnToPool(Bulb& bulb) {
   ReleaseReservation(bulb);
   PoolingMaster::Despawn(bulb);
-  data.RemoveBulb(bulb);
 }
 
 void BulbFactory::RemoveScary(Bulb& bulb) { PoolingMaster::Despawn(bulb); }
@@ -235,9 +239,15 @@ void BulbFactory::Haunt(Bulb& bulb, int from) {
 }
 
 void BulbFactory::Enter(Bulb& bulb, Building& building) {
-  if (bulb.IsKing()) city->KingController().RemoveKingBulb();
+  // The bulb stops walking before its building counts it: a building that lights saves the city, and that
+  // save must not list the bulb both inside and on its way.
+  if (bulb.IsKing()) {
+    city->KingController().RemoveKingBulb();
+  } else {
+    data.RemoveBulb(bulb);
+  }
   building.DataWrapper().BulbEntered(bulb);
-  if (bulb.IsLive()) Remove(bulb);
+  if (bulb.IsLive()) ReturnToPool(bulb);
 }
 
 void BulbFactory::ReleaseReservation(Bulb& bulb) {

@@ -66,6 +66,8 @@ private:
   void Send(Bulb& bulb, int from, Building* building, bool canTargetRandom);
   void Enter(Bulb& bulb, Building& building);
   void ReleaseReservation(Bulb& bulb);
+  /// Its building stops expecting it; the live set is left to the caller.
+  void ReturnToPool(Bulb& bulb);
   void Haunt(Bulb& bulb, int from);
   void OnReturnedToPool(engine::SceneObject& object);
 
