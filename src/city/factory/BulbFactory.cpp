@@ -13,6 +13,7 @@
 #include "core/scheduling/Extensions.h"
 #include "core/storage/CityDataStorage.h"
 #include "economy/cities/CityData.h"
+#include "economy/skins/SkinManager.h"
 #include "engine/format/Format.h"
 #include "engine/math/Random.h"
 #include "engine/reflection/Registry.h"
@@ -164,7 +165,16 @@ void BulbFactory::Save() { Save(city->CityData().DataStorage()); }
 
 void BulbFactory::Save(IPersistentDataStorage& storage) { storage.Store(data); }
 
-void BulbFactory::Prestige() { city->CityData().DataStorage().RemoveData(data.id); }
+void BulbFactory::Prestige() {
+  // A game that dies before the reloaded city first saves must still find them.
+  const Bulb* prefab = PrefabOf(BulbType::Type0);
+  const BulbData first{.bulbType = BulbType::Type0,
+                       .powerMultiplier = prefab ? prefab->data.powerMultiplier : SecuredDouble(1),
+                       .from = city->PathData().GetRandomSpawnIndex(),
+                       .skinKey = SkinManager::Instance().ActiveSkinKey()};
+  data.StartAnew(std::vector(BulbsAfterPrestige, first));
+  Save();
+}
 
 void BulbFactory::SpawnRestore() {
   const auto* record =

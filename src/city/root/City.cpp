@@ -38,8 +38,6 @@ namespace {
 using Pellum::Settings;
 using Pellum::Events::EventManager;
 
-constexpr int BulbsAfterPrestige = 4;
-
 void CreditFlyingRewards() {
   if (MainUI* hud = MainUI::Instance()) hud->uiParticle->ShutDown();
 }
@@ -116,7 +114,7 @@ void City::IndexBuildings() {
 void City::Show() {
   for (Block* block : blocks) block->Show();
   if (SessionSettings::JustPrestiged) {
-    bulbFactory->SpawInSequence(BulbsAfterPrestige);
+    bulbFactory->SpawInSequence(BulbFactory::BulbsAfterPrestige);
     TutorialCell::JustPrestiged = 1;
   } else {
     bulbFactory->SpawnRestore();
