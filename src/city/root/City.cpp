@@ -27,6 +27,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "monetisation/packs/IAPPackManager.h"
+#include "monetisation/store/PurchaseHandler.h"
 #include "ui/hud/MainUI.h"
 #include "ui/offline/OfflineGoldPopup.h"
 #include "ui/popups/GamePopupController.h"
@@ -221,6 +222,8 @@ void City::ShutDown() {
   CreditFlyingRewards();
   cityData->ShutDown();
   IAPPackManager::Instance().ShutDown();
+  // What the player takes in the shop from now on is the next city's, which grants it once it is shown.
+  PurchaseHandler::SetHandler({});
   Save();
   cityData->AfterShutDown();
 }
