@@ -13,6 +13,7 @@
 #include "core/scheduling/Extensions.h"
 #include "core/storage/CityDataStorage.h"
 #include "economy/cities/CityData.h"
+#include "economy/skins/SkinManager.h"
 #include "engine/format/Format.h"
 #include "engine/math/Random.h"
 #include "engine/reflection/Registry.h"
@@ -143,9 +144,13 @@ bool BulbFactory::SpawnScaryBulb() {
 void BulbFactory::Add(Bulb& bulb) { data.AddBulb(bulb); }
 
 void BulbFactory::Remove(Bulb& bulb) {
+  ReturnToPool(bulb);
+  data.RemoveBulb(bulb);
+}
+
+void BulbFactory::ReturnToPool(Bulb& bulb) {
   ReleaseReservation(bulb);
   PoolingMaster::Despawn(bulb);
-  data.RemoveBulb(bulb);
 }
 
 void BulbFactory::RemoveScary(Bulb& bulb) { PoolingMaster::Despawn(bulb); }
@@ -160,7 +165,16 @@ void BulbFactory::Save() { Save(city->CityData().DataStorage()); }
 
 void BulbFactory::Save(IPersistentDataStorage& storage) { storage.Store(data); }
 
-void BulbFactory::Prestige() { city->CityData().DataStorage().RemoveData(data.id); }
+void BulbFactory::Prestige() {
+  // A game that dies before the reloaded city first saves must still find them.
+  const Bulb* prefab = PrefabOf(BulbType::Type0);
+  const BulbData first{.bulbType = BulbType::Type0,
+                       .powerMultiplier = prefab ? prefab->data.powerMultiplier : SecuredDouble(1),
+                       .from = city->PathData().GetRandomSpawnIndex(),
+                       .skinKey = SkinManager::Instance().ActiveSkinKey()};
+  data.StartAnew(std::vector(BulbsAfterPrestige, first));
+  Save();
+}
 
 void BulbFactory::SpawnRestore() {
   const auto* record =
@@ -235,9 +249,15 @@ void BulbFactory::Haunt(Bulb& bulb, int from) {
 }
 
 void BulbFactory::Enter(Bulb& bulb, Building& building) {
-  if (bulb.IsKing()) city->KingController().RemoveKingBulb();
+  // The bulb stops walking before its building counts it: a building that lights saves the city, and that
+  // save must not list the bulb both inside and on its way.
+  if (bulb.IsKing()) {
+    city->KingController().RemoveKingBulb();
+  } else {
+    data.RemoveBulb(bulb);
+  }
   building.DataWrapper().BulbEntered(bulb);
-  if (bulb.IsLive()) Remove(bulb);
+  if (bulb.IsLive()) ReturnToPool(bulb);
 }
 
 void BulbFactory::ReleaseReservation(Bulb& bulb) {

@@ -32,6 +32,9 @@ public:
   /// A bought bulb, which may turn out special. The caller checks CanSpawn.
   bool SpawnRandomBulb(bool targetSmallestDuration);
   bool SpawnBulbOfType(BulbData::BulbType type, bool targetSmallestDuration);
+  /// Those that a prestige gives.
+  static constexpr int BulbsAfterPrestige = 4;
+
   /// Ordinary bulbs that set off a second apart, for the building that pays soonest.
   void SpawInSequence(int count);
   void TutorialSpawn(int preSpawn) { SpawInSequence(preSpawn); }
@@ -48,6 +51,7 @@ public:
   void SpawnRestore();
   void Save();
   void Save(IPersistentDataStorage& storage);
+  /// The file holds the bulbs that the city starts anew with, until the city is reloaded and saves its own.
   void Prestige();
 
   /// When no building wants it, the bulb wanders if `canTargetRandom`, and otherwise walks on as it was.
@@ -66,6 +70,8 @@ private:
   void Send(Bulb& bulb, int from, Building* building, bool canTargetRandom);
   void Enter(Bulb& bulb, Building& building);
   void ReleaseReservation(Bulb& bulb);
+  /// Its building stops expecting it; the live set is left to the caller.
+  void ReturnToPool(Bulb& bulb);
   void Haunt(Bulb& bulb, int from);
   void OnReturnedToPool(engine::SceneObject& object);
 

@@ -27,6 +27,7 @@
 #include "engine/scene/Time.h"
 #include "engine/tween/Tween.h"
 #include "monetisation/packs/IAPPackManager.h"
+#include "monetisation/store/PurchaseHandler.h"
 #include "ui/hud/MainUI.h"
 #include "ui/offline/OfflineGoldPopup.h"
 #include "ui/popups/GamePopupController.h"
@@ -37,8 +38,6 @@ namespace {
 
 using Pellum::Settings;
 using Pellum::Events::EventManager;
-
-constexpr int BulbsAfterPrestige = 4;
 
 void CreditFlyingRewards() {
   if (MainUI* hud = MainUI::Instance()) hud->uiParticle->ShutDown();
@@ -116,7 +115,7 @@ void City::IndexBuildings() {
 void City::Show() {
   for (Block* block : blocks) block->Show();
   if (SessionSettings::JustPrestiged) {
-    bulbFactory->SpawInSequence(BulbsAfterPrestige);
+    bulbFactory->SpawInSequence(BulbFactory::BulbsAfterPrestige);
     TutorialCell::JustPrestiged = 1;
   } else {
     bulbFactory->SpawnRestore();
@@ -223,6 +222,8 @@ void City::ShutDown() {
   CreditFlyingRewards();
   cityData->ShutDown();
   IAPPackManager::Instance().ShutDown();
+  // What the player takes in the shop from now on is the next city's, which grants it once it is shown.
+  PurchaseHandler::SetHandler({});
   Save();
   cityData->AfterShutDown();
 }

@@ -74,12 +74,11 @@ void CityBootstrap::OnCreate() {
   engine::Time::SetScale(1);
   if (SceneTransition* transition = SceneTransition::Instance()) transition->SetLoading(false);
   Logger::ColorLog("CityBootstrap", "PLAYING {0}...", Cities::Current().ToString());
-  PurchaseHandler::PurchasesQueue.SetHandler(
-      [](const Inventory::Product* product) { HandlePurchased(*product); });
+  PurchaseHandler::SetHandler(HandlePurchased);
   ReportLaunch();
 }
 
-void CityBootstrap::OnDestroy() { PurchaseHandler::PurchasesQueue.SetHandler({}); }
+void CityBootstrap::OnDestroy() { PurchaseHandler::SetHandler({}); }
 
 void CityBootstrap::BootData() {
   if (!bootData) {

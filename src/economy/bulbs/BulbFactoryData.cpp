@@ -43,8 +43,14 @@ void BulbFactoryData::RemoveBulb(ILiveBulb& bulb) {
   EventDispatcher::Instance().Dispatch(Pellum::EventType::BulbChanged);
 }
 
+void BulbFactoryData::StartAnew(std::vector<BulbData> first) { startingAnew = std::move(first); }
+
 std::shared_ptr<AbstractPersistentData> BulbFactoryData::GetPersistentData() {
   auto record = std::make_shared<Data>();
+  if (startingAnew) {
+    record->bulbDatas = *startingAnew;
+    return record;
+  }
   for (const ILiveBulb* bulb : bulbs) {
     if (bulb && bulb->IsLive()) record->bulbDatas.push_back(bulb->GetBulbData());
   }

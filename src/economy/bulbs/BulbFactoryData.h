@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,8 @@ public:
   float TotalBulbs() const;
   void AddBulb(ILiveBulb& bulb);
   void RemoveBulb(ILiveBulb& bulb);
+  /// From now on the record lists `first`, the bulbs that the city starts anew with, and not those walking.
+  void StartAnew(std::vector<BulbData> first);
 
   std::string Key() const override { return id; }
   std::shared_ptr<AbstractPersistentData> GetPersistentData() override;
@@ -32,4 +35,5 @@ public:
 
 private:
   std::vector<engine::Handle<ILiveBulb>> bulbs;
+  std::optional<std::vector<BulbData>> startingAnew;
 };

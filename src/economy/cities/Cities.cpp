@@ -1,6 +1,7 @@
 #include "economy/cities/Cities.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "core/logging/Logger.h"
 #include "core/profile/Settings.h"
@@ -53,7 +54,16 @@ CityData& Cities::OtherCity() {
   return &Current() == &Instance().City1() ? Instance().City2() : Instance().City1();
 }
 
-void Cities::Switch() { SettingsDataStorage::Instance().SetCurrentCity(OtherCity().id); }
+void Cities::Switch() {
+  SettingsDataStorage& settings = SettingsDataStorage::Instance();
+  settings.SetCurrentCity(OtherCity().id);
+  // The game must open where the player went, even when it dies on the way there.
+  try {
+    settings.Save();
+  } catch (const std::exception& error) {
+    Logger::Error<Cities>("Could not save the city to open: {0}", error.what());
+  }
+}
 
 int Cities::PrestigeCount() {
   return Instance().City1().DataStorage().PrestigeCount() + Instance().City2().DataStorage().PrestigeCount();

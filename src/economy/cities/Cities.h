@@ -17,7 +17,7 @@ public:
   static CityData& Current();
   static void ReloadCurrent() { current = nullptr; }
   static CityData& OtherCity();
-  /// Takes effect at the next ReloadCurrent.
+  /// Written at once, and takes effect at the next ReloadCurrent.
   static void Switch();
   /// Of both cities together.
   static int PrestigeCount();

@@ -1,8 +1,59 @@
 #include "monetisation/store/PurchaseHandler.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "core/logging/Logger.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
+
+namespace {
+
+constexpr const char* UngrantedKey = "iap-ungranted";
+
+std::vector<std::string> Ungranted() {
+  std::vector<std::string> ids;
+  const std::string written = platform::Current().preferences->GetString(UngrantedKey);
+  for (std::size_t start = 0; start < written.size();) {
+    const std::size_t end = std::min(written.find(',', start), written.size());
+    if (end > start) ids.push_back(written.substr(start, end - start));
+    start = end + 1;
+  }
+  return ids;
+}
+
+void WriteUngranted(const std::vector<std::string>& ids) {
+  std::string written;
+  for (const std::string& id : ids) written += (written.empty() ? "" : ",") + id;
+  platform::Preferences& preferences = *platform::Current().preferences;
+  written.empty() ? preferences.Delete(UngrantedKey) : preferences.SetString(UngrantedKey, written);
+}
+
+}  // namespace
 
 void PurchaseHandler::OnPurchased(const Inventory::Product& product) {
   Logger::Log<PurchaseHandler>("OnPurchased({0})", product.id);
+  std::vector<std::string> ids = Ungranted();
+  ids.push_back(product.id);
+  WriteUngranted(ids);
   PurchasesQueue.Queue(&product);
+}
+
+void PurchaseHandler::SetHandler(Handler handler) {
+  if (!handler) return PurchasesQueue.SetHandler({});
+  PurchasesQueue.SetHandler([grant = std::move(handler)](const Inventory::Product* product) {
+    // Struck off before the grant: one that fails is not tried again at every launch.
+    std::vector<std::string> ids = Ungranted();
+    if (const auto found = std::ranges::find(ids, product->id); found != ids.end()) ids.erase(found);
+    WriteUngranted(ids);
+    grant(*product);
+    platform::Current().preferences->Save();
+  });
+}
+
+void PurchaseHandler::HoldUngranted() {
+  for (const std::string& id : Ungranted()) {
+    if (const Inventory::Product* product = Inventory::Instance().Find(id)) PurchasesQueue.Queue(product);
+  }
 }

@@ -50,6 +50,7 @@ void Store::Initialize() {
     if (count > 0) counts[id] = count;
   }
   Logger::Log<Store>("PaymentSum: {0}", PaymentSum());
+  PurchaseHandler::HoldUngranted();
 }
 
 Store& Store::Instance() { return instance.value(); }

@@ -25,7 +25,7 @@ public:
   static constexpr std::array<Id, 2> SmallIaps{"gem_pack_1", "levelup_tier_1"};
 
   static void Register(engine::Registry& types);
-  /// Reads the counts; only the first call does anything.
+  /// Reads the counts, and holds again what was taken and not granted; only the first call does anything.
   static void Initialize();
   /// Throws before Initialize.
   static Store& Instance();
