@@ -99,6 +99,11 @@ void BuildingDataWrapper::Init(::Building& view) {
   data->OnProgress.Subscribe(this, &BuildingDataWrapper::OnProgress);
   // A sale changes the price on the sign.
   data->OnChanged.Subscribe(this, &BuildingDataWrapper::OnGoldChange);
+  // What a tap pays is read from these three; a level, a booster, a power-up or the prestige cells reach it
+  // through one of them.
+  data->GoldMultiplierParameter().Changed.Subscribe(this, &BuildingDataWrapper::OnPayChanged);
+  data->SpeedMultiplierParameter().Changed.Subscribe(this, &BuildingDataWrapper::OnPayChanged);
+  data->CityIncomeMultiplierFinal().Changed.Subscribe(this, &BuildingDataWrapper::OnPayChanged);
 }
 
 void BuildingDataWrapper::Show(BuildingData& shown) {
@@ -275,7 +280,7 @@ engine::Routine BuildingDataWrapper::RunCollect() {
     }
     if (data->AutoCollect()) {
       Collect(false);
-    } else if (Collectable() != cashShown) {
+    } else if (Collectable() != cashShown || (cashShown && payChanged)) {
       UpdateCashIcon();
     }
     co_await engine::NextFrame();
@@ -284,6 +289,7 @@ engine::Routine BuildingDataWrapper::RunCollect() {
 
 void BuildingDataWrapper::UpdateCashIcon() {
   cashShown = Collectable() && !data->AutoCollect();
+  payChanged = false;
   cash->SetActive(cashShown);
   progressCanvas->SetActive(!cashShown);
   if (cashShown) cashText->SetText(engine::Format("${0:0.#}", EffectiveCollectValue()));

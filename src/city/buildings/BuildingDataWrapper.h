@@ -93,6 +93,8 @@ private:
   void OnUpgraded() { RaiseChanged("upgrade"); }
   void OnProgress();
   void OnUnlockedMicroBoost();
+  /// Several changes in one frame rewrite the sign once, on the collect routine's next step.
+  void OnPayChanged() { payChanged = true; }
 
   /// True when that has lit the building.
   bool LightUpIfFull();
@@ -111,5 +113,6 @@ private:
 
   double autoCollectTextCountDown = 0;  ///< When the floating text last showed, by the device clock.
   bool cashShown = false;
+  bool payChanged = false;  ///< Since the sign's amount was last written.
   engine::Handle<::Building> building;
 };

@@ -80,8 +80,9 @@ bool BulbKingPopup::TrueNoAds() const { return Cities::Current().TrueNoAds(); }
 void BulbKingPopup::OnBeginShow(const engine::Value&, bool) {
   clickable = true;
   if (const GiantBulb* king = City::Current()->KingController().KingBulb()) {
-    const SecuredDouble power = king->GetBulbData().powerMultiplier;
-    powerValue->SetText(engine::Format(T::_("AdBoost/Power: {0}w"), power.ToString()));
+    // In whole watts and a tenth, not shortened into thousands.
+    const auto power = static_cast<double>(king->GetBulbData().powerMultiplier);
+    powerValue->SetText(engine::Format(T::_("AdBoost/Power: {0}w"), engine::Format("{0:0.#}", power)));
   }
   DiamondSkip::Report("shown");
   RaiseChanged();

@@ -92,13 +92,24 @@ void OfflineGoldPopup::OnVideoRewarded(Claim& rewarded) {
   }
   // The notice can come after the video has closed and the player has made another choice.
   const SecuredDouble rest = rewarded.data.bonus * VideoMultiplier - rewarded.paid;
+  if (rewarded.videoAbandoned) {
+    if (rest <= 0) {
+      Logger::Log<OfflineGoldPopup>(
+          "RV rewarded after all (the reward came after the video had closed): the doubled gold was paid "
+          "already");
+    } else {
+      Logger::Log<OfflineGoldPopup>(
+          "RV rewarded after all (the reward came after the video had closed): paying {0} more gold", rest);
+    }
+  }
   if (rest <= 0) return;
   rewarded.paid += rest;
   GamePopupController::Instance()->ShowGoldDoubled(rest);
 }
 
-void OfflineGoldPopup::OnVideoDismissed(const Claim& watched) {
+void OfflineGoldPopup::OnVideoDismissed(Claim& watched) {
   if (watched.videoRewarded) return;
+  watched.videoAbandoned = true;
   clickable = true;
   Logger::Error<OfflineGoldPopup>("RV failed. Another chance ?");
 }

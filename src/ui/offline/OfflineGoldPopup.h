@@ -43,11 +43,12 @@ private:
     Data data;
     SecuredDouble paid;
     bool videoRewarded = false;
+    bool videoAbandoned = false;  ///< The video closed before its reward came.
   };
 
   void OnBeginShow(const engine::Value& data, bool animated) override;
   void OnVideoRewarded(Claim& rewarded);
-  void OnVideoDismissed(const Claim& watched);
+  void OnVideoDismissed(Claim& watched);
   void Collect(SecuredDouble amount, bool isBonus);
 
   std::shared_ptr<Claim> claim = std::make_shared<Claim>();

@@ -7,12 +7,14 @@
 #include "engine/math/Random.h"
 #include "engine/reflection/Registry.h"
 #include "engine/scene/Time.h"
+#include "ui/gates/LockUI.h"
 #include "ui/power_ups/VideoPowerupPanel.h"
 
 void x2PowerSpeedPanel::Register(engine::Registry& types) {
   types.Class<x2PowerSpeedPanel, engine::Component>("x2PowerSpeedPanel")
       .Field("videoX2Power", &x2PowerSpeedPanel::videoX2Power)
       .Field("videoX2Speed", &x2PowerSpeedPanel::videoX2Speed)
+      .Field("gate", &x2PowerSpeedPanel::gate)
       .Property("CountDownRatio", &x2PowerSpeedPanel::CountDownRatio)
       .Property("VideoX2Power", &x2PowerSpeedPanel::VideoX2Power)
       .Property("VideoX2Speed", &x2PowerSpeedPanel::VideoX2Speed)
@@ -52,13 +54,19 @@ void x2PowerSpeedPanel::HideX2Immediately() {
 
 void x2PowerSpeedPanel::Wait::Draw() { nextTime = GameConfig::Instance().RandomVideoPowerupFrequency(); }
 
-void x2PowerSpeedPanel::OnStart() {
+void x2PowerSpeedPanel::Begin() {
+  begun = true;
   videoX2Power->x2PowerSpeedPanel = this;
   videoX2Speed->x2PowerSpeedPanel = this;
   HideX2Immediately();
 }
 
 void x2PowerSpeedPanel::OnUpdate() {
+  if (!begun) {
+    // Found open once, the gate stays open but for the lock.
+    if (!Pellum::Settings::GetLockUI(gate->id)) return;
+    Begin();
+  }
   const float delta = engine::Time::Delta();
   if (!videoX2Power->ShowingOrActivated()) power.countdown += delta;
   if (!videoX2Speed->ShowingOrActivated()) speed.countdown += delta;

@@ -3,9 +3,12 @@
 #include "core/binding/IDataProvider.h"
 #include "engine/scene/Component.h"
 
+class LockUI;
 class VideoPowerupPanel;
 
-/// Decides when double power and double speed are on offer: one at a time, each after a wait of its own.
+/// Decides when double power and double speed are on offer: one at a time, each after a wait of its own. The
+/// waits start when the offers' gate first opens, and go on while the tutorial holds the interface: the lock
+/// only keeps an offer from showing, so it sits above the gate, which the lock closes.
 class x2PowerSpeedPanel final : public engine::Component, public DataProvider {
 public:
   static constexpr float OfferSeconds = 15;
@@ -39,15 +42,18 @@ private:
     float nextTime = 0;
   };
 
-  void OnStart() override;
   void OnUpdate() override;
+  /// Takes charge of both offers and draws both waits.
+  void Begin();
   void Present(VideoPowerupPanel& offer, Wait& wait);
 
   engine::Handle<VideoPowerupPanel> videoX2Power;
   engine::Handle<VideoPowerupPanel> videoX2Speed;
+  engine::Handle<LockUI> gate;  ///< The offers'.
 
   Wait power;
   Wait speed;
   float countdown = 0;  ///< Seconds that the offer has been up.
   bool adsAvailable = false;
+  bool begun = false;
 };

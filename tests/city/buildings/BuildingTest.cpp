@@ -3,8 +3,13 @@
 #include "city/camera/CameraController.h"
 #include "city/particles/UIParticle.h"
 #include "core/profile/Settings.h"
+#include "economy/boosters/Booster.h"
+#include "economy/boosters/BoosterManager.h"
 #include "economy/formulas/Parameter.h"
+#include "economy/power_ups/PowerUpManager.h"
+#include "engine/format/Format.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/widgets/Text.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -89,6 +94,33 @@ TEST_F(BuildingViewTest, TheCashComesBackEvenWhenACycleIsShorterThanAFrame) {
   Step(2);
   EXPECT_TRUE(house.Owner().Find("Cash")->IsActive());
   house.Data().RemoveDurationParameter(haste);
+}
+
+TEST_F(BuildingViewTest, AWaitingSignFollowsWhatATapWouldPay) {
+  Building& house = Light("A1");
+  Run(Cycle(house) * 1.5);
+  const engine::Text& sign = *house.Owner().Find("Cash/Sum/Amount")->Get<engine::Text>();
+  const auto booster = [](std::string_view id) -> Booster& {
+    for (AbstractBooster* one : BoosterManager::Instance().BoosterGroup().boosters) {
+      if (one->id == id) return dynamic_cast<Booster&>(*one);
+    }
+    throw std::out_of_range(std::string(id));
+  };
+  const std::pair<const char*, std::function<void()>> changes[] = {
+      {"levels", [&] { house.DataWrapper().Upgrade(24, true); }},
+      {"a gold booster", [&] { house.DataWrapper().FreeBooster(booster("c1-a1-x3")); }},
+      {"a speed booster", [&] { house.DataWrapper().FreeBooster(booster("c1-a-speed")); }},
+      {"a power-up", [] { PowerUpManager::Instance().VideoGold().Activate(); }},
+      {"its end", [] { PowerUpManager::Instance().VideoGold().Deactivate(); }},
+  };
+  for (const auto& [change, make] : changes) {
+    const std::string before = sign.GetText();
+    make();
+    Step();
+    EXPECT_NE(sign.GetText(), before) << change;
+    EXPECT_EQ(sign.GetText(), engine::Format("${0:0.#}", house.DataWrapper().EffectiveCollectValue()))
+        << change;
+  }
 }
 
 TEST_F(BuildingViewTest, RewardsInFlightAreCreditedOnceWhenTheGameIsPaused) {

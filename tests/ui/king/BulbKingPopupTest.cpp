@@ -1,7 +1,9 @@
 #include "ui/king/BulbKingPopup.h"
 
 #include "city/king/BulbKingController.h"
+#include "city/king/GiantBulb.h"
 #include "core/profile/Settings.h"
+#include "engine/widgets/Text.h"
 #include "monetisation/ads/Mediation.h"
 #include "support/GameTest.h"
 
@@ -19,6 +21,16 @@ protected:
     ASSERT_TRUE(The<BulbKingPopup>().Owner().IsActive());
   }
 };
+
+TEST_F(BulbKingPopupTest, WritesTheKingsPowerInWattsToOneDecimal) {
+  const std::pair<double, const char*> cases[] = {
+      {62, "Power: 62w"}, {1400, "Power: 1400w"}, {1400.25, "Power: 1400.3w"}, {2.5e6, "Power: 2500000w"}};
+  for (const auto& [power, shown] : cases) {
+    TheCity().KingController().KingBulb()->data.powerMultiplier = power;
+    The<BulbKingPopup>().Show({}, false);
+    EXPECT_EQ(Named("BulbKingPopup/Panel/Power").Get<engine::Text>()->GetText(), shown) << power;
+  }
+}
 
 TEST_F(BulbKingPopupTest, ChargesNothingOnceTheKingHasGone) {
   Pellum::Settings::SetDiamond(5);

@@ -66,6 +66,8 @@ TEST_F(OfflineGoldPopupTest, ARewardAfterThePlainAmountPaysOnlyTheRest) {
   AbandonTheVideo();
   Offer().Close();
   SendLateReward();
+  EXPECT_EQ(Logged("RV rewarded after all (the reward came after the video had closed): paying 1k more gold"),
+            1);
   ASSERT_TRUE(Doubled());
   The<GoldDoubledPopup>().Collect();
   EXPECT_EQ(GoldOnceLanded(), 2000);
@@ -76,6 +78,9 @@ TEST_F(OfflineGoldPopupTest, ARewardAfterTheDiamondsPaysNothingMore) {
   AbandonTheVideo();
   Offer().CollectByGem();
   SendLateReward();
+  EXPECT_EQ(Logged("RV rewarded after all (the reward came after the video had closed): the doubled gold was "
+                   "paid already"),
+            1);
   EXPECT_FALSE(Doubled());
   EXPECT_EQ(GoldOnceLanded(), 2000);
   EXPECT_EQ(Pellum::Settings::Diamond(), 0);

@@ -54,6 +54,24 @@ TEST_F(PowerUpPanelsTest, OffersWaitForADarkBuildingAndAFreePlayerThenTakeTurns)
   EXPECT_EQ(OffersUp(), 0);
 }
 
+TEST_F(PowerUpPanelsTest, TheWaitsGoOnWhileTheInterfaceIsLockedAndWhatCameDueShowsWhenItLifts) {
+  BuildingNamed("A10").DataWrapper().UnlockImmediately();
+  Pellum::Settings::SetLockUI(true);
+  Run(70);
+  EXPECT_EQ(OffersUp(), 0);
+
+  Pellum::Settings::SetLockUI(false);
+  Run(1);
+  ASSERT_EQ(OffersUp(), 1);
+  bool powerCame = false, speedCame = false;
+  for (int second = 0; second < 32; ++second) {
+    powerCame = powerCame || Named("PowerOffer").IsActive();
+    speedCame = speedCame || Named("SpeedOffer").IsActive();
+    Run(1);
+  }
+  EXPECT_TRUE(powerCame && speedCame);
+}
+
 TEST_F(PowerUpPanelsTest, TheMoneyBoostOffersEachExtensionOnceARun) {
   const auto& panel = The<VideoGoldPanel>();
   for (const double minutes : {10, 10, 15, 20, 30}) {
