@@ -31,9 +31,15 @@ protected:
   /// Most steps wait until the first ones have given the interface back.
   bool AvailableWhenUnlocked() const;
 
-  /// Listens until the step is disabled.
+  /// Listens until the step is disabled. Once its scene is on its way out, as when the game closes, nothing
+  /// that the screens going with it say is heard: only what the player does ends a step.
   void On(Pellum::EventType event, auto handler) {
-    EventDispatcher::Instance().AddListener(event, this, handler);
+    EventDispatcher::Instance().AddListener(
+        event, this,
+        [this, heard = EventDispatcher::Handler(this, std::move(handler))](Pellum::EventType type,
+                                                                           const engine::Value& argument) {
+          if (Owner().IsActive()) heard(type, argument);
+        });
   }
   /// Listens only while the step is shown.
   void WhileShownOn(Pellum::EventType event, std::function<void()> handler);

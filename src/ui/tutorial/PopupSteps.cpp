@@ -119,7 +119,8 @@ void TutorialPrestige::Wakeup() {
 
 void TutorialCell::Register(engine::Registry& types) {
   types.Class<TutorialCell, BaseTutorial>("TutorialCell")
-      .Field("premiumBoosterGroup", &TutorialCell::premiumBoosterGroup);
+      .Field("premiumBoosterGroup", &TutorialCell::premiumBoosterGroup)
+      .StaticField("JustPrestiged", &TutorialCell::JustPrestiged);
 }
 
 bool TutorialCell::Available() const {

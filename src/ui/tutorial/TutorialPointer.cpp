@@ -9,7 +9,8 @@ void TutorialPointer::Register(engine::Registry& types) {
   types.Class<TutorialPointer, engine::Component>("TutorialPointer")
       .Requires<engine::Frame>()
       .Field("path", &TutorialPointer::path)
-      .Field("target", &TutorialPointer::target);
+      .Field("target", &TutorialPointer::target)
+      .Field("follows", &TutorialPointer::follows);
 }
 
 void TutorialPointer::OnLateUpdate() {
@@ -23,6 +24,7 @@ bool TutorialPointer::PlaceOverTarget() {
   const engine::Vec2 point = target->Get<engine::Frame>()->ScreenRect().Center();
   const engine::SceneObject* front = engine::WidgetInput::ObjectAt(point);
   if (!front || !front->IsWithin(*target)) return false;
+  if (!follows) return true;
   engine::Frame& frame = *Owner().Get<engine::Frame>();
   frame.SetAnchoredPosition(frame.AnchoredPosition() + frame.FromScreen(point));
   return true;
