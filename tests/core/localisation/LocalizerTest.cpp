@@ -5,6 +5,7 @@
 
 #include "core/binding/Providers.h"
 #include "core/localisation/LanguageButton.h"
+#include "core/localisation/LocaleToken.h"
 #include "core/localisation/T.h"
 #include "engine/assets/Assets.h"
 #include "engine/format/Format.h"
@@ -81,11 +82,51 @@ children:
 
   root.Find("No")->SetActive(false);
   root.Get<LanguageButton>()->Activate();
-  EXPECT_EQ(shown(), "是NoLevel 3");
+  EXPECT_EQ(shown(), "是No3级");
   EXPECT_FLOAT_EQ(root.Find("Yes")->LocalScale().x, 1.2f);
   root.Find("No")->SetActive(true);
   root.Get<PrimitiveDataProvider>()->TriggerChanged();
   EXPECT_EQ(shown(), "是否3级");
+}
+
+TEST_F(Localisation, AValueInAPatternIsWordedAgainAtASwitchAndWhenShownAfterOne) {
+  // As the income is: its value is given by code, and may stay the same for long.
+  const engine::SceneObject& root = Spawn(R"(
+children:
+  - {name: Shown, Text: ~, LocaleToken: "Hud/{0} a second"}
+  - {name: Hidden, Text: ~, LocaleToken: "Hud/{0} a second"}
+)");
+  for (LocaleToken* token : root.GetAllInChildren<LocaleToken>()) token->Set("5");
+  const auto shown = [&] {
+    return root.Find("Shown")->Get<engine::Text>()->GetText() + " " +
+           root.Find("Hidden")->Get<engine::Text>()->GetText();
+  };
+  root.Find("Hidden")->SetActive(false);
+  Localizer::Instance().SetLanguage(ChineseSimplified);
+  root.Find("Hidden")->SetActive(true);
+  EXPECT_EQ(shown(), "+5/秒 +5/秒");
+  Localizer::Instance().SetLanguage(English);
+  EXPECT_EQ(shown(), "+5/s +5/s");
+}
+
+TEST_F(Localisation, ForeignTextsAreTheOtherLanguagesWordsOnTheScreen) {
+  Spawn(R"(
+name: Screen
+Canvas: {}
+children:
+  - {name: Income, Frame: {size: [200, 40]}, Text: {text: "+5/s"}}
+  - {name: Ours, Frame: {size: [200, 40]}, Text: {text: "+5/秒"}}
+  - {name: Yes, Frame: {size: [200, 40]}, Text: {text: "<b>Yes</b>"}}
+  - {name: Longer, Frame: {size: [200, 40]}, Text: {text: "Yesterday"}}
+  - {name: Same, Frame: {size: [200, 40]}, Text: {text: "+5%"}}
+  - {name: Away, Frame: {size: [200, 40]}, Text: {text: "Yes"}, active: false}
+)");
+  Step();
+  Localizer::Instance().SetLanguage(ChineseSimplified);
+  EXPECT_EQ(Localizer::Instance().ForeignTexts(),
+            (std::vector<std::string>{"Screen/Income: +5/s", "Screen/Yes: Yes"}));
+  Localizer::Instance().SetLanguage(English);
+  EXPECT_EQ(Localizer::Instance().ForeignTexts(), (std::vector<std::string>{"Screen/Ours: +5/秒"}));
 }
 
 TEST_F(Localisation, ValuesAreReadByTheirKind) {
