@@ -5,6 +5,7 @@
 #include "city/king/GiantBulb.h"
 #include "city/root/City.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "economy/cities/Cities.h"
 #include "economy/cities/CityData.h"
 #include "engine/format/Format.h"
@@ -81,7 +82,8 @@ void BulbKingPopup::OnBeginShow(const engine::Value&, bool) {
   clickable = true;
   if (const GiantBulb* king = City::Current()->KingController().KingBulb()) {
     const SecuredDouble power = king->GetBulbData().powerMultiplier;
-    powerValue->SetText(engine::Format(T::_("AdBoost/Power: {0}w"), power.ToString()));
+    Wording::Set(*powerValue,
+                 [power = power.ToString()] { return engine::Format(T::_("AdBoost/Power: {0}w"), power); });
   }
   DiamondSkip::Report("shown");
   RaiseChanged();

@@ -7,6 +7,7 @@
 #include "core/localisation/LanguageButton.h"
 #include "core/localisation/LocaleToken.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "engine/assets/Assets.h"
 #include "engine/format/Format.h"
 #include "engine/math/Color.h"
@@ -107,6 +108,20 @@ children:
   EXPECT_EQ(shown(), "+5/秒 +5/秒");
   Localizer::Instance().SetLanguage(English);
   EXPECT_EQ(shown(), "+5/s +5/s");
+}
+
+TEST_F(Localisation, WordsMadeByCodeAreMadeAgainAtASwitchUnlessWrittenOver) {
+  const engine::SceneObject& root = Spawn(R"(
+children: [{name: Shown, Text: ~}, {name: Hidden, Text: ~}, {name: Over, Text: ~}]
+)");
+  const auto text = [&](std::string_view name) { return root.Find(name)->Get<engine::Text>(); };
+  for (const char* name : {"Shown", "Hidden", "Over"})
+    Wording::Set(*text(name), [] { return engine::Format(T::_("Game/Level {0}"), 3) + "!"; });
+  text("Over")->SetText("Max");
+  root.Find("Hidden")->SetActive(false);
+  Localizer::Instance().SetLanguage(ChineseSimplified);
+  root.Find("Hidden")->SetActive(true);
+  EXPECT_EQ(text("Shown")->GetText() + text("Hidden")->GetText() + text("Over")->GetText(), "3级!3级!Max");
 }
 
 TEST_F(Localisation, ForeignTextsAreTheOtherLanguagesWordsOnTheScreen) {
