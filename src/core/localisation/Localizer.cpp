@@ -1,6 +1,7 @@
 #include "core/localisation/Localizer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <regex>
 #include <stdexcept>
