@@ -26,6 +26,7 @@
 #include "core/localisation/LocaleToken.h"
 #include "core/localisation/Localizable.h"
 #include "core/localisation/Localizer.h"
+#include "core/localisation/Wording.h"
 #include "core/numbers/NumberTypes.h"
 #include "core/pooling/PoolComponents.h"
 #include "core/popups/PopupController.h"
@@ -89,6 +90,7 @@ void RegisterCoreTypes(engine::Registry& types) {
   Localizable::Register(types);
   LocaleToken::Register(types);
   LanguageButton::Register(types);
+  Wording::Register(types);
   types.Class<LocaleListener, engine::Component>("LocaleListener");
 
   Popup::Register(types);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/events/EventDispatcher.h"
 #include "core/localisation/LocaleToken.h"
 #include "core/wiring/Shorthand.h"
 #include "engine/assets/Reader.h"
@@ -114,10 +115,22 @@ void DataBinder::Init() {
   if (dataProvider) dataProvider->OnDataChangedEvent.Subscribe(this, &DataBinder::OnDataChanged);
 }
 
+void DataBinder::OnCreate() {
+  Init();
+  // Once, rather than at each enabling: signs come and go by the hundred.
+  EventDispatcher::Instance().AddListener(Pellum::EventType::LanguageChanged, this,
+                                          &DataBinder::OnLanguageChanged);
+}
+
 void DataBinder::OnEnable() {
   if (!bindOnEnable) return;
   if (postponements > 0) return postponed.push_back(this);
   Bind();
+}
+
+void DataBinder::OnLanguageChanged() {
+  // A disabled one binds when it is enabled again.
+  if (IsActiveAndEnabled()) Bind();
 }
 
 void DataBinder::OnDataChanged(IDataProvider& source, int flags, const engine::Value&) {

@@ -10,7 +10,8 @@
 #include "core/wiring/IWired.h"
 #include "engine/scene/Component.h"
 
-/// Writes values of a provider into widgets whenever they change, even while it is disabled.
+/// Writes values of a provider into widgets whenever they change, even while it is disabled. A change of
+/// language binds the enabled ones again, for values that code puts into words.
 class DataBinder : public engine::Component, public IWired {
 public:
   static constexpr int FlagAll = IDataProvider::AllFlags;
@@ -126,8 +127,9 @@ public:
 private:
   static void Read(DataBinder& binder, const engine::Node& node, engine::Reader& reader);
 
-  void OnCreate() override { Init(); }
+  void OnCreate() override;
   void OnEnable() override;
+  void OnLanguageChanged();
   void OnDataChanged(IDataProvider& source, int flags, const engine::Value&);
 
   std::string description;

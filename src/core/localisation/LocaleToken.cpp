@@ -28,15 +28,21 @@ void LocaleToken::Read(LocaleToken& token, const engine::Node& node, engine::Rea
 }
 
 void LocaleToken::OnEnable() {
-  EventDispatcher::Instance().AddListener(Pellum::EventType::LanguageChanged, this, &LocaleToken::MarkDirty,
-                                          priority);
-  MarkDirty();  // It may have been set, and the language changed, while it was not listening.
+  EventDispatcher::Instance().AddListener(Pellum::EventType::LanguageChanged, this,
+                                          &LocaleToken::OnLanguageChanged, priority);
+  OnLanguageChanged();  // The language may have changed while it was not listening.
 }
 
 void LocaleToken::OnDisable() {
   EventDispatcher::Instance().RemoveListener(Pellum::EventType::LanguageChanged, this,
-                                             &LocaleToken::MarkDirty);
+                                             &LocaleToken::OnLanguageChanged);
   MarkDirty();
+}
+
+void LocaleToken::OnLanguageChanged() {
+  MarkDirty();
+  // A value that has not changed since would otherwise stay in the old words until it next does.
+  if (written) Write();
 }
 
 const std::string& LocaleToken::Token() {
@@ -50,7 +56,13 @@ const std::string& LocaleToken::Token() {
   return token;
 }
 
-void LocaleToken::Set(const engine::Value& data) {
+void LocaleToken::Set(const engine::Value& value) {
+  data = value;
+  written = true;
+  Write();
+}
+
+void LocaleToken::Write() {
   if (!target.IsValid()) target.Init();
   if (!target.IsValid())
     return Logger::Error<LocaleToken>("Target is not valid (gameObject={0})", Owner().Name());

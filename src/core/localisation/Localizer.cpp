@@ -1,18 +1,64 @@
 #include "core/localisation/Localizer.h"
 
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 
 #include "core/events/EventDispatcher.h"
 #include "core/logging/Logger.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflection/Registry.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/text/RichText.h"
+#include "engine/widgets/Survey.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+
+namespace {
+
+bool IsLetter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) || static_cast<unsigned char>(c) >= 0x80;
+}
+
+std::string Escaped(const std::string& literal) {
+  static const std::regex special(R"([.^$|()\[\]{}*+?\\])");
+  return std::regex_replace(literal, special, R"(\$&)");
+}
+
+/// What a text looks like on the screen, once formatted. Its placeholders may stand for anything, so a text
+/// with any is read as the whole of what is shown; one without is a phrase within it, not a part of a longer
+/// word. None for a text without a letter of its own, such as "{0}%", and for a phrase that `ours`, the
+/// texts of the language shown, use as well, such as a name.
+std::optional<std::regex> Shape(const std::string& text, const std::string& ours) {
+  static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
+  const std::string plain = engine::RichText::Parse(text, 1).Plain();
+  std::string literal;
+  std::string shape;
+  std::size_t from = 0;
+  for (auto it = std::sregex_iterator(plain.begin(), plain.end(), placeholder); it != std::sregex_iterator();
+       ++it) {
+    const std::string before = plain.substr(from, it->position() - from);
+    literal += before;
+    shape += Escaped(before) + "[\\s\\S]*";
+    from = it->position() + it->length();
+  }
+  literal += plain.substr(from);
+  shape += Escaped(plain.substr(from));
+  if (std::ranges::none_of(literal, IsLetter)) return std::nullopt;
+  if (from > 0) return std::regex("^" + shape + "$");
+  if (ours.find(plain) != std::string::npos) return std::nullopt;
+  return std::regex("(^|[^A-Za-z])" + shape + "($|[^A-Za-z])");
+}
+
+}  // namespace
 
 void Localizer::Register(engine::Registry& types) {
   types.Class<Localizer, engine::Asset>("Localizer")
       .Field("resources", &Localizer::resources)
       .Property("Instance", &Localizer::Instance)
+      .Property("ForeignTexts", &Localizer::ForeignTexts)
       .Property("Language", &Localizer::Language, &Localizer::SetLanguage)
       .Method("SetLanguage", &Localizer::SetLanguage);
 }
@@ -76,4 +122,26 @@ const LocaleResource* Localizer::Get(SystemLanguage wanted) const {
 const LocaleEntry* Localizer::Get(std::string_view key) const {
   const LocaleEntry* entry = current->Get(key);
   return entry ? entry : fallback->Get(key);
+}
+
+std::vector<std::string> Localizer::ForeignTexts() const {
+  std::string ours;
+  for (const auto& [key, entry] : fallback->Entries()) ours += Get(key)->data.text + '\n';
+  std::vector<std::regex> foreign;
+  for (const LocaleResource& other : resources) {
+    if (&other == current) continue;
+    for (const auto& [key, entry] : other.Entries()) {
+      if (entry.data.kind != BindingData::Kind::Text) continue;
+      if (const LocaleEntry* own = Get(key); own && own->data.text == entry.data.text) continue;
+      if (std::optional<std::regex> shape = Shape(entry.data.text, ours))
+        foreign.push_back(std::move(*shape));
+    }
+  }
+  std::vector<std::string> found;
+  for (const auto& [object, words] : engine::survey::ReadableTexts()) {
+    if (std::ranges::any_of(foreign,
+                            [&](const std::regex& shape) { return std::regex_search(words, shape); }))
+      found.push_back(object->Path() + ": " + words);
+  }
+  return found;
 }

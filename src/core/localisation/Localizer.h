@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
   const LocaleResource* Get(SystemLanguage wanted) const;
   /// In the current language, else in English, else none.
   const LocaleEntry* Get(std::string_view key) const;
+  /// The readable texts, each as "path: words", that read as another language's words for a text that this
+  /// one words differently: what a switch of language has left behind.
+  std::vector<std::string> ForeignTexts() const;
 
 private:
   void OnLoaded() override;

@@ -3,6 +3,7 @@
 #include "analytics/hub/Analytics.h"
 #include "core/config/Keys.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "core/profile/Settings.h"
 #include "core/time/TimeUtils.h"
 #include "economy/boosters/PremiumBoosterFinal.h"
@@ -54,7 +55,8 @@ void BoostTimeTravelButton::Setup(const ShopBoostTimeTravel& value) {
 void BoostTimeTravelButton::UpdateUI() {
   gemCost->SetText(std::to_string(boost->gemCost));
   if (costFace) costFace->SetPrice({GlobalPrice::Currency::Diamond, boost->gemCost});
-  description->SetText(TimeUtils::FormatTimeSpanInShop(boost->duration));
+  Wording::Set(*description,
+               [duration = boost->duration] { return TimeUtils::FormatTimeSpanInShop(duration); });
 }
 
 void BoostTimeTravelButton::OnClick() {
@@ -92,7 +94,7 @@ void BoostRoyalButton::Setup(RoyalBoosterFinal& value) {
 void BoostRoyalButton::UpdateUI() {
   gemCost->SetText(boost->Price().value.ToString());
   if (costFace) costFace->SetPrice(boost->Price());
-  description->SetText(Describe(boost->info));
+  Wording::Set(*description, [info = boost->info] { return Describe(info); });
   if (icon && boost->Icon()) icon->SetSprite(boost->Icon());
 
   // The row may be given another booster, so the activated look must come off as well as go on.

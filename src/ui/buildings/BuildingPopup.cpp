@@ -11,6 +11,7 @@
 #include "core/config/Keys.h"
 #include "core/events/EventDispatcher.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "core/logging/Logger.h"
 #include "core/profile/Settings.h"
 #include "core/sound/Vibrator.h"
@@ -256,8 +257,8 @@ void BuildingPopup::VideoUpgrade() {
   });
 }
 
-std::string BuildingPopup::NextMilestone() const {
-  return Data().NextMicroBoost() ? Data().NextMicroBoost()->Description() : std::string();
+void BuildingPopup::ShowNextMilestone(engine::Text& text) const {
+  Wording::Set(text, [next = Data().NextMicroBoost()] { return next ? next->Description() : std::string(); });
 }
 
 void BuildingPopup::ResetMilestone() {
@@ -268,7 +269,7 @@ void BuildingPopup::ResetMilestone() {
     FrameOf(*text).SetAnchoredPosition(BelowView);
   }
   FrameOf(MilestoneText(0)).SetAnchoredPosition({0, 0});
-  MilestoneText(0).SetText(NextMilestone());
+  ShowNextMilestone(MilestoneText(0));
 }
 
 void BuildingPopup::SlideMilestone() {
@@ -283,7 +284,7 @@ void BuildingPopup::SlideMilestone() {
       .Eased(engine::Ease::Linear);
 
   engine::Text& coming = MilestoneText(++loopTime);
-  coming.SetText(NextMilestone());
+  ShowNextMilestone(coming);
   coming.SetAlpha(1);
   FrameOf(coming).SetAnchoredPosition(BelowView);
   engine::Tween(coming).Slide(FrameOf(coming), {0, 0}, SlideDuration);

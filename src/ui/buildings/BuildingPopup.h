@@ -67,7 +67,8 @@ private:
   engine::Routine KeepUpgrading();
   void VibrateIfAffordable() const;
 
-  std::string NextMilestone() const;
+  /// Words the next milestone, in whatever language is chosen while it is shown.
+  void ShowNextMilestone(engine::Text& text) const;
   engine::Text& MilestoneText(int slide) const { return *microDes[slide % microDes.size()]; }
   void ResetMilestone();
   void SlideMilestone();

@@ -5,6 +5,7 @@
 #include "city/king/GiantBulb.h"
 #include "city/root/City.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "economy/cities/Cities.h"
 #include "economy/cities/CityData.h"
 #include "engine/format/Format.h"
@@ -82,7 +83,9 @@ void BulbKingPopup::OnBeginShow(const engine::Value&, bool) {
   if (const GiantBulb* king = City::Current()->KingController().KingBulb()) {
     // In whole watts and a tenth, not shortened into thousands.
     const auto power = static_cast<double>(king->GetBulbData().powerMultiplier);
-    powerValue->SetText(engine::Format(T::_("AdBoost/Power: {0}w"), engine::Format("{0:0.#}", power)));
+    Wording::Set(*powerValue, [power] {
+      return engine::Format(T::_("AdBoost/Power: {0}w"), engine::Format("{0:0.#}", power));
+    });
   }
   DiamondSkip::Report("shown");
   RaiseChanged();

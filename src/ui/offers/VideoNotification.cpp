@@ -3,6 +3,7 @@
 #include "city/particles/UIParticle.h"
 #include "core/events/EventDispatcher.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "core/profile/Settings.h"
 #include "core/scheduling/Extensions.h"
 #include "core/time/TimeUtils.h"
@@ -127,7 +128,7 @@ void VideoNotification::OnCompleteVideo() {
 }
 
 void VideoNotification::UpdateUI() {
-  descriptionCollect->SetText(WatchVideosText());
+  Wording::Set(*descriptionCollect, [this] { return WatchVideosText(); });
   progress->SetFill(static_cast<float>(VideoCount()) / static_cast<float>(MaxVideo()));
 }
 

@@ -3,6 +3,7 @@
 #include "city/buildings/Block.h"
 #include "city/camera/CameraController.h"
 #include "city/root/City.h"
+#include "core/localisation/Wording.h"
 #include "core/scheduling/Extensions.h"
 #include "economy/buildings/BlockData.h"
 #include "engine/reflection/Registry.h"
@@ -32,7 +33,7 @@ void VisitBlockButton::Register(engine::Registry& types) {
 
 void VisitBlockButton::Show(Block& next) {
   block = &next;
-  text->SetText(next.Data().Name());
+  Wording::Set(*text, [&data = next.Data()] { return data.Name(); });
   Show();
 }
 

@@ -6,6 +6,7 @@
 #include "analytics/hub/Analytics.h"
 #include "city/particles/UIParticle.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "economy/cities/Cities.h"
 #include "economy/cities/CityData.h"
 #include "economy/cities/Parameters.h"
@@ -118,14 +119,17 @@ void FairyPopup::UpdateInfo() {
     case FairyBonusType::Diamond:
       adType = RewardType::LightBallDiamond;
       amount = currentFairy.value;
-      diamondBonus->SetText(amount.ToString() + " " + UpperCase(T::_("Shop/Diamond")));
+      Wording::Set(*diamondBonus,
+                   [amount] { return amount.ToString() + " " + UpperCase(T::_("Shop/Diamond")); });
       break;
     case FairyBonusType::TimeTravel:
       adType = RewardType::TimeTravel;
       amount = TimeTravelDuration() / 60;
-      timeTravelBonus->SetText(engine::ToText(amount.Value()) + T::_("Time/Minute"));
+      Wording::Set(*timeTravelBonus,
+                   [amount] { return engine::ToText(amount.Value()) + T::_("Time/Minute"); });
       timeTravelBonus->SetColor(timeTravelColor);
-      timeTravelDescription->SetText(engine::Format(TimeTravelTemplate(), amount.Value()));
+      Wording::Set(*timeTravelDescription,
+                   [this, amount] { return engine::Format(TimeTravelTemplate(), amount.Value()); });
       break;
     case FairyBonusType::CostReducer:
       adType = RewardType::CostReduce;

@@ -5,6 +5,8 @@
 #include "core/binding/Binder.h"
 #include "core/binding/Formatter.h"
 #include "core/binding/Providers.h"
+#include "core/localisation/Localizer.h"
+#include "core/localisation/T.h"
 #include "core/profile/Settings.h"
 #include "engine/assets/Node.h"
 #include "engine/widgets/Text.h"
@@ -15,6 +17,8 @@ namespace {
 class Purse : public engine::Component, public DataProvider {
 public:
   Filters BindingFilters() const override { return {"gold", "owner"}; }
+  /// Put into words by code, as most of the game's are.
+  std::string Answer() const { return T::_("Quit/Yes"); }
 
   SecuredDouble gold = 1500;
   std::string owner = "Ada";
@@ -27,7 +31,8 @@ protected:
     types.Class<Purse, engine::Component>("Purse")
         .Field("Gold", &Purse::gold)
         .Field("Holder", &Purse::owner)
-        .Field("Spare", &Purse::spare);
+        .Field("Spare", &Purse::spare)
+        .Property("Answer", &Purse::Answer);
   }
 
   std::string TextOf(std::string_view path) { return world.FindObject(path)->Get<engine::Text>()->GetText(); }
@@ -111,6 +116,13 @@ children:
   EXPECT_EQ(shown(), "$1.5k on hand,Bo,Bo,Ada");
   purse.RaiseChanged();
   EXPECT_EQ(shown(), "$2 on hand,Bo,Bo,Bo");
+}
+
+TEST_F(Binding, ASwitchOfLanguageBindsWhatCodePutsIntoWords) {
+  Spawn("{Purse: ~, children: [{name: Answer, Text: ~, DataBinder: Answer}]}");
+  EXPECT_EQ(TextOf("Answer"), "Yes");
+  Localizer::Instance().SetLanguage(SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(TextOf("Answer"), "是");
 }
 
 TEST_F(Binding, TheProviderIsTheNearestThatHasTheMemberUnlessOneIsNamed) {

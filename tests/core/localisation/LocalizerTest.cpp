@@ -5,7 +5,9 @@
 
 #include "core/binding/Providers.h"
 #include "core/localisation/LanguageButton.h"
+#include "core/localisation/LocaleToken.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "engine/assets/Assets.h"
 #include "engine/format/Format.h"
 #include "engine/math/Color.h"
@@ -81,11 +83,65 @@ children:
 
   root.Find("No")->SetActive(false);
   root.Get<LanguageButton>()->Activate();
-  EXPECT_EQ(shown(), "是NoLevel 3");
+  EXPECT_EQ(shown(), "是No3级");
   EXPECT_FLOAT_EQ(root.Find("Yes")->LocalScale().x, 1.2f);
   root.Find("No")->SetActive(true);
   root.Get<PrimitiveDataProvider>()->TriggerChanged();
   EXPECT_EQ(shown(), "是否3级");
+}
+
+TEST_F(Localisation, AValueInAPatternIsWordedAgainAtASwitchAndWhenShownAfterOne) {
+  // As the income is: its value is given by code, and may stay the same for long.
+  const engine::SceneObject& root = Spawn(R"(
+children:
+  - {name: Shown, Text: ~, LocaleToken: "Hud/{0} a second"}
+  - {name: Hidden, Text: ~, LocaleToken: "Hud/{0} a second"}
+)");
+  for (LocaleToken* token : root.GetAllInChildren<LocaleToken>()) token->Set("5");
+  const auto shown = [&] {
+    return root.Find("Shown")->Get<engine::Text>()->GetText() + " " +
+           root.Find("Hidden")->Get<engine::Text>()->GetText();
+  };
+  root.Find("Hidden")->SetActive(false);
+  Localizer::Instance().SetLanguage(ChineseSimplified);
+  root.Find("Hidden")->SetActive(true);
+  EXPECT_EQ(shown(), "+5/秒 +5/秒");
+  Localizer::Instance().SetLanguage(English);
+  EXPECT_EQ(shown(), "+5/s +5/s");
+}
+
+TEST_F(Localisation, WordsMadeByCodeAreMadeAgainAtASwitchUnlessWrittenOver) {
+  const engine::SceneObject& root = Spawn(R"(
+children: [{name: Shown, Text: ~}, {name: Hidden, Text: ~}, {name: Over, Text: ~}]
+)");
+  const auto text = [&](std::string_view name) { return root.Find(name)->Get<engine::Text>(); };
+  for (const char* name : {"Shown", "Hidden", "Over"})
+    Wording::Set(*text(name), [] { return engine::Format(T::_("Game/Level {0}"), 3) + "!"; });
+  text("Over")->SetText("Max");
+  root.Find("Hidden")->SetActive(false);
+  Localizer::Instance().SetLanguage(ChineseSimplified);
+  root.Find("Hidden")->SetActive(true);
+  EXPECT_EQ(text("Shown")->GetText() + text("Hidden")->GetText() + text("Over")->GetText(), "3级!3级!Max");
+}
+
+TEST_F(Localisation, ForeignTextsAreTheOtherLanguagesWordsOnTheScreen) {
+  Spawn(R"(
+name: Screen
+Canvas: {}
+children:
+  - {name: Income, Frame: {size: [200, 40]}, Text: {text: "+5/s"}}
+  - {name: Ours, Frame: {size: [200, 40]}, Text: {text: "+5/秒"}}
+  - {name: Yes, Frame: {size: [200, 40]}, Text: {text: "<b>Yes</b>"}}
+  - {name: Longer, Frame: {size: [200, 40]}, Text: {text: "Yesterday"}}
+  - {name: Same, Frame: {size: [200, 40]}, Text: {text: "+5%"}}
+  - {name: Away, Frame: {size: [200, 40]}, Text: {text: "Yes"}, active: false}
+)");
+  Step();
+  Localizer::Instance().SetLanguage(ChineseSimplified);
+  EXPECT_EQ(Localizer::Instance().ForeignTexts(),
+            (std::vector<std::string>{"Screen/Income: +5/s", "Screen/Yes: Yes"}));
+  Localizer::Instance().SetLanguage(English);
+  EXPECT_EQ(Localizer::Instance().ForeignTexts(), (std::vector<std::string>{"Screen/Ours: +5/秒"}));
 }
 
 TEST_F(Localisation, ValuesAreReadByTheirKind) {
