@@ -3,9 +3,11 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/reflection/Registry.h"
 #include "platform/Digest.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
+#include "replay/Inspector.h"
 #include "support/Shell.h"
 
 namespace {
@@ -113,6 +115,87 @@ TEST(Replay, AFailedCommandEndsTheScriptWithItsLineAndWhatWasSeen) {
     EXPECT_THAT(output, testing::AllOf(HasSubstr(fmt::format(":2: {}: ", command)), HasSubstr(complaint),
                                        testing::Not(HasSubstr("Reachable"))));
   }
+}
+
+struct Spot {
+  int x = 0;
+  int y = 0;
+};
+
+struct Frame {
+  Spot corner;
+  int width = 0;
+};
+
+/// Holds spots in each way that a path reaches them: as fields that are values, in a list of its own, and
+/// as copies that a property or a method hands out.
+struct Plot {
+  static Plot& Instance() {
+    static Plot plot;
+    return plot;
+  }
+  Spot Middle() const { return {frame.corner.x + frame.width / 2, frame.corner.y}; }
+  Frame Bounds() const { return frame; }
+  std::vector<Spot> Trail() const { return trail; }
+  void SetTrail(std::vector<Spot> spots) { trail = std::move(spots); }
+
+  Frame frame;
+  std::vector<Spot> spots{{1, 2}, {3, 4}};
+  std::vector<Spot> trail{{5, 6}};
+};
+
+const Plot& NewPlot() {
+  auto& types = engine::Registry::Instance();
+  types.Class<Spot>("ReplayTest.Spot").Field("x", &Spot::x).Field("y", &Spot::y);
+  types.Class<Frame>("ReplayTest.Frame").Field("corner", &Frame::corner).Field("width", &Frame::width);
+  types.Class<Plot>("ReplayTest.Plot")
+      .Property("Instance", &Plot::Instance)
+      .Field("frame", &Plot::frame)
+      .Field("spots", &Plot::spots)
+      .Property("Trail", &Plot::Trail, &Plot::SetTrail)
+      .Property("Middle", &Plot::Middle)
+      .Method("Bounds", &Plot::Bounds);
+  return Plot::Instance() = {};
+}
+
+TEST(Replay, SetWritesEachCopyBackIntoItsOwner) {
+  const Plot& plot = NewPlot();
+  for (const auto& [path, read] : {
+           std::pair{"ReplayTest.Plot.frame.width", +[](const Plot& p) { return p.frame.width; }},
+           {"ReplayTest.Plot.frame.corner.x", +[](const Plot& p) { return p.frame.corner.x; }},
+           {"ReplayTest.Plot.spots.1.y", +[](const Plot& p) { return p.spots[1].y; }},
+           {"ReplayTest.Plot.Trail.0.x", +[](const Plot& p) { return p.trail[0].x; }},
+       }) {
+    replay::inspector::Set(path, "7");
+    EXPECT_EQ(read(plot), 7) << path;
+    EXPECT_EQ(replay::inspector::Get(path).As<int>(), 7) << path;
+  }
+  EXPECT_EQ(plot.frame.corner.y, 0);
+  EXPECT_EQ(plot.trail[0].y, 6);
+}
+
+TEST(Replay, SetRefusesACopyThatCannotBeWrittenBack) {
+  NewPlot();
+  for (const auto& [path, step] : {std::pair{"ReplayTest.Plot.Middle.x", "ReplayTest.Plot.Middle"},
+                                   {"ReplayTest.Plot.Bounds.corner.y", "ReplayTest.Plot.Bounds"}}) {
+    EXPECT_THAT([path] { replay::inspector::Set(path, "7"); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    fmt::format("{} gives a copy, which cannot be written back", step)))
+        << path;
+  }
+}
+
+TEST(Replay, SetChangesTheCurrencyOfABoostersPrice) {
+  const auto [exitCode, output] = Replay(R"(
+    set BoosterManager.BoosterGroup.boosters.0.price.currency Ticket
+    get BoosterManager.BoosterGroup.boosters.0.price.currency
+    set BoosterManager.BoosterGroup.boosters.0.Price.currency Gold)",
+                                         "");
+  EXPECT_EQ(exitCode, 1);
+  EXPECT_THAT(output,
+              testing::StartsWith("BoosterManager.BoosterGroup.boosters.0.price.currency = Ticket\n"
+                                  "-:4:     set BoosterManager.BoosterGroup.boosters.0.Price.currency Gold: "
+                                  "BoosterManager.BoosterGroup.boosters.0.Price gives a copy"));
 }
 
 }  // namespace

@@ -27,8 +27,15 @@ struct Place {
 
 /// A step along a path: an instance, or a class of which only the name has been given.
 struct Stop {
+  /// Where the instance lies: in a place of its own (an object, or what a reference points at), inside
+  /// the step before, or in a copy of what the step before holds, so that a change to it reaches the
+  /// owner only once the copy is written back.
+  enum class Lies { Apart, Inside, InCopy };
+
   Value value;
   const Type* named = nullptr;
+  Lies lies = Lies::Apart;
+  Place from;  ///< For a copy, the member it came from, and its owner.
 };
 
 template <class... Arguments>
@@ -73,27 +80,37 @@ Value Element(const Type& container, void* element) {
   return type.kind == Type::Kind::Reference ? type.follow(element) : Value::Refer(type, element);
 }
 
-Value Follow(const Stop& stop, const std::string& name) {
+Stop ElementStop(const Type& container, void* element) {
+  const bool pointedAt = container.element->kind == Type::Kind::Reference;
+  return {Element(container, element), nullptr, pointedAt ? Stop::Lies::Apart : Stop::Lies::Inside};
+}
+
+Stop Follow(const Stop& stop, const std::string& name) {
   const Type* type = stop.value.GetType();
   void* instance = type ? stop.value.Cast(*type) : nullptr;
   if (type && type->kind == Type::Kind::List) {
     const std::size_t size = type->size(instance);
-    if (name == "Count") return static_cast<int>(size);
+    if (name == "Count") return {static_cast<int>(size)};
     const auto index = static_cast<std::size_t>(Value(name).As<int>());
     if (index >= size) Fail("there is no element {} in a list of {}", name, size);
-    return Element(*type, type->at(instance, index));
+    return ElementStop(*type, type->at(instance, index));
   }
   if (type && type->kind == Type::Kind::Map) {
     if (std::ranges::count(type->keys(instance), name) == 0) Fail("there is no key {}", name);
-    return Element(*type, type->entry(instance, name));
+    return ElementStop(*type, type->entry(instance, name));
   }
   if (const auto* object = stop.value.Get<engine::SceneObject>()) {
     for (const auto& component : object->Components()) {
-      if (component->GetType().ShortName() == name) return component;
+      if (component->GetType().ShortName() == name) return {component};
     }
   }
-  const auto [self, member] = FindMember(stop, name);
-  return member->Get(self);
+  const Place place = FindMember(stop, name);
+  Value value = place.member->Get(place.self);
+  const bool apart = value.AsObject() || place.member->type->kind == Type::Kind::Reference;
+  const auto lies = apart                  ? Stop::Lies::Apart
+                    : place.member->copies ? Stop::Lies::InCopy
+                                           : Stop::Lies::Inside;
+  return {std::move(value), nullptr, lies, place};
 }
 
 /// A path, followed up to its last name.
@@ -104,16 +121,32 @@ public:
     std::istringstream in(path);
     for (std::string name; std::getline(in, name, '.');) names.push_back(name);
     auto next = Begin(names);
+    paths.push_back(fmt::format("{}", fmt::join(names.begin(), next, ".")));
     if (next == names.end()) return;
-    for (; next + 1 != names.end(); ++next) stops.push_back({Follow(stops.back(), *next)});
+    for (; next + 1 != names.end(); ++next) {
+      stops.push_back(Follow(stops.back(), *next));
+      paths.push_back(paths.back() + '.' + *next);
+    }
     last = *next;
   }
 
   Value Read() const {
-    if (!last.empty()) return Follow(stops.back(), last);
+    if (!last.empty()) return Follow(stops.back(), last).value;
     return stops.back().named ? InstanceOf(*stops.back().named) : stops.back().value;
   }
   Place End() const { return FindMember(stops.back(), last); }
+  /// The copies that the end lies in, the innermost first. Throws when one of them cannot be written
+  /// back, as a method's result and a read-only property's cannot.
+  std::vector<const Stop*> Copies() const {
+    std::vector<const Stop*> copies;
+    for (auto each = stops.size(); stops[--each].lies != Stop::Lies::Apart;) {
+      const Stop& stop = stops[each];
+      if (stop.lies != Stop::Lies::InCopy) continue;
+      if (!stop.from.member->CanWrite()) Fail("{} gives a copy, which cannot be written back", paths[each]);
+      copies.push_back(&stop);
+    }
+    return copies;
+  }
 
 private:
   using Names = std::vector<std::string>;
@@ -134,7 +167,8 @@ private:
     return names.begin() + 1;
   }
 
-  std::vector<Stop> stops;  ///< All are kept, since a later one may lie inside an earlier.
+  std::vector<Stop> stops;         ///< All are kept, since a later one may lie inside an earlier.
+  std::vector<std::string> paths;  ///< Of each stop.
   std::string last;
 };
 
@@ -162,7 +196,9 @@ void Set(const std::string& path, const std::string& value) {
   const Walk walk(path);
   const auto [self, member] = walk.End();
   if (!member->CanWrite()) Fail("{} cannot be set", member->name);
+  const std::vector<const Stop*> copies = walk.Copies();
   member->Set(self, Argument(member->type, value));
+  for (const Stop* copy : copies) copy->from.member->Set(copy->from.self, copy->value);
 }
 
 Value Call(const std::string& path, std::span<const std::string> arguments) {

@@ -14,6 +14,8 @@
 namespace replay::inspector {
 
 engine::Value Get(const std::string& path);
+/// Writes each copy that the path went through back into its owner, the innermost first. Throws, having
+/// changed nothing, when one is a method's result or a read-only property's.
 void Set(const std::string& path, const std::string& value);
 /// An argument that stands for an object is a path itself, or `none`.
 engine::Value Call(const std::string& path, std::span<const std::string> arguments);

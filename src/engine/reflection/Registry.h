@@ -18,11 +18,24 @@ Target Unpack(const Member::Thunk& thunk) {
   return target;
 }
 
+/// A Value made from one of these refers to what it points at, or to what it holds.
+template <class T>
+inline constexpr bool Refers = std::is_pointer_v<T> || IsA<T, Handle> || IsA<T, std::unique_ptr> ||
+                               IsA<T, std::shared_ptr> || std::is_same_v<T, Value>;
+
 /// Small things are copied out of their owner, the rest is referred to.
 template <class T>
+inline constexpr bool CopiedOut =
+    std::is_nothrow_copy_constructible_v<T> || std::is_same_v<T, std::string> || IsA<T, std::unique_ptr> ||
+    IsA<T, std::optional> || std::is_same_v<T, Value>;
+
+/// Whether Expose hands out a copy, rather than what is stored or what that points at.
+template <class T>
+inline constexpr bool ExposesCopy = CopiedOut<T> && !Refers<T> && !std::is_base_of_v<Object, T>;
+
+template <class T>
 Value Expose(const T& stored) {
-  constexpr bool cheap = std::is_nothrow_copy_constructible_v<T> || std::is_same_v<T, std::string>;
-  if constexpr (cheap || IsA<T, std::unique_ptr> || IsA<T, std::optional> || std::is_same_v<T, Value>) {
+  if constexpr (CopiedOut<T>) {
     return stored;
   } else {
     return Value::Refer(stored);
@@ -54,6 +67,16 @@ using Stored = typename Reflected<std::remove_cvref_t<T>>::Type;
 template <class Self, class Function, class Result, class... Parameters>
 struct Signature {
   static constexpr bool isStatic = std::is_void_v<Self>;
+  /// A result by value is a copy, unless it points at something; one by reference is as Expose hands it out.
+  static constexpr bool copies = [] {
+    if constexpr (std::is_void_v<Result>) {
+      return false;
+    } else if constexpr (std::is_reference_v<Result>) {
+      return ExposesCopy<std::remove_cvref_t<Result>>;
+    } else {
+      return !Refers<std::remove_cvref_t<Result>>;
+    }
+  }();
 
   static const Type* ResultType() {
     if constexpr (std::is_void_v<Result>) {
@@ -120,6 +143,7 @@ public:
     Member& member =
         detail::AddMember(type, name, Member::Kind::Field, &detail::CopyableTypeOf<Stored>(), false);
     std::memcpy(member.getter.target.data(), &field, sizeof field);
+    member.copies = detail::ExposesCopy<Stored>;
     member.address = [](const Member::Thunk& thunk, void* self) -> void* {
       return static_cast<Stored*>(&(static_cast<T*>(self)->*detail::Unpack<Pointer>(thunk)));
     };
@@ -136,6 +160,7 @@ public:
     Member& member =
         detail::AddMember(type, name, Member::Kind::Field, &detail::CopyableTypeOf<Stored>(), true);
     std::memcpy(member.getter.target.data(), &variable, sizeof variable);
+    member.copies = detail::ExposesCopy<Declared>;
     if constexpr (std::is_same_v<Declared, Stored>) {
       member.address = [](const Member::Thunk& thunk, void*) -> void* {
         return detail::Unpack<Declared*>(thunk);
@@ -224,6 +249,7 @@ private:
     const auto signature = Bind(thunk, function);
     Member& member = detail::AddMember(type, name, kind, signature.ResultType(), signature.isStatic);
     member.getter = thunk;
+    member.copies = signature.copies;
     member.parameters = signature.ParameterTypes();
     return member;
   }

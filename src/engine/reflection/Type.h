@@ -54,6 +54,8 @@ public:
   const Type* type = nullptr;           ///< As declared.
   std::vector<const Type*> parameters;  ///< Of a method, or of a property's setter.
   std::vector<std::any> attributes;
+  /// Get yields a copy of what the member holds or returns, so that a change to it goes no further.
+  bool copies = false;
 
   Thunk getter;  ///< A method's only thunk.
   Thunk setter;
