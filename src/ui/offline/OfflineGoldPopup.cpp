@@ -97,9 +97,13 @@ void OfflineGoldPopup::OnVideoRewarded(Claim& rewarded) {
       Logger::Log<OfflineGoldPopup>(
           "RV rewarded after all (the reward came after the video had closed): the doubled gold was paid "
           "already");
-    } else {
+    } else if (rewarded.paid > 0) {
       Logger::Log<OfflineGoldPopup>(
           "RV rewarded after all (the reward came after the video had closed): paying {0} more gold", rest);
+    } else {
+      Logger::Log<OfflineGoldPopup>(
+          "RV rewarded after all (the reward came after the video had closed): paying the doubled {0} gold",
+          rest);
     }
   }
   if (rest <= 0) return;

@@ -72,6 +72,27 @@ TEST_F(PowerUpPanelsTest, TheWaitsGoOnWhileTheInterfaceIsLockedAndWhatCameDueSho
   EXPECT_TRUE(powerCame && speedCame);
 }
 
+// A new player, whose second house is still dark: the offers' gate has yet to open.
+class PowerUpPanelsBeforeTheirGateTest : public PowerUpPanelsTest {
+protected:
+  void SetUp() override { Boot(); }
+};
+
+TEST_F(PowerUpPanelsBeforeTheirGateTest, TheWaitsBeginWhenTheGateOpens) {
+  int secondsShownBehindTheGate = 0;
+  for (int second = 0; second < 70; ++second) {
+    Run(1);
+    secondsShownBehindTheGate += OffersUp();
+  }
+  EXPECT_EQ(secondsShownBehindTheGate, 0);
+
+  BuildingNamed("A2").DataWrapper().UnlockImmediately();
+  Run(1);
+  EXPECT_EQ(OffersUp(), 0);
+  Run(60);
+  EXPECT_EQ(OffersUp(), 1);
+}
+
 TEST_F(PowerUpPanelsTest, TheMoneyBoostOffersEachExtensionOnceARun) {
   const auto& panel = The<VideoGoldPanel>();
   for (const double minutes : {10, 10, 15, 20, 30}) {
