@@ -31,8 +31,11 @@ protected:
   /// Most steps wait until the first ones have given the interface back.
   bool AvailableWhenUnlocked() const;
 
-  /// Listens until the step is disabled. Once its scene is on its way out, as when the game closes, nothing
-  /// that the screens going with it say is heard: only what the player does ends a step.
+  /// Listens until the step is disabled, and hears only while the step's object is switched on. A scene that
+  /// is emptied, as when the game closes, is switched off whole before any of its components is told, so the
+  /// closing events that its screens send on their way out end no step.
+  /// The handler is wrapped, so the bus no longer knows its method: one added twice is not refused, and only
+  /// RemoveListeners can take it off again. No step needs either today.
   void On(Pellum::EventType event, auto handler) {
     EventDispatcher::Instance().AddListener(
         event, this,

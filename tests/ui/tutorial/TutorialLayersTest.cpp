@@ -4,9 +4,11 @@
 
 #include "core/profile/Settings.h"
 #include "engine/widgets/Survey.h"
+#include "monetisation/packs/IAPPackManager.h"
 #include "support/GameTest.h"
 #include "ui/boosters/BoosterPopup.h"
 #include "ui/popups/GamePopupController.h"
+#include "ui/popups/TopPopupController.h"
 #include "ui/settings/SettingPopup.h"
 
 namespace {
@@ -31,6 +33,10 @@ protected:
   }
 
   GamePopupController& Popups() { return The<GamePopupController>(); }
+  /// The layer over the game's popups, where a pack's offer opens of itself.
+  static void ShowStarterPack() {
+    TopPopupController::Instance()->ShowIAPPackPopup(*IAPPackManager::Instance().StarterPack());
+  }
 };
 
 TEST_F(TutorialLayersTest, AHintAboutTheDisplayLiesUnderAnyPopupThatOpens) {
@@ -47,6 +53,7 @@ TEST_F(TutorialLayersTest, AHintAboutTheDisplayLiesUnderAnyPopupThatOpens) {
       {"SettingPopup(Prefab Instance)", [](GamePopupController& popups) { popups.Show<SettingPopup>(); }},
       {"ShopPopup(Prefab Instance)", [](GamePopupController& popups) { popups.ShowShopPopup(); }},
       {"BoosterPopup(Prefab Instance)", [](GamePopupController& popups) { popups.Show<BoosterPopup>(); }},
+      {"PackPopup(Prefab Instance)", [](GamePopupController&) { ShowStarterPack(); }},
   };
   for (const Case& each : cases) {
     each.open(Popups());
@@ -55,11 +62,12 @@ TEST_F(TutorialLayersTest, AHintAboutTheDisplayLiesUnderAnyPopupThatOpens) {
     ASSERT_TRUE(popup) << each.popup;
     EXPECT_LT(Depth(hint), popup) << each.popup;
     Popups().DismissAll(false);
+    TopPopupController::Instance()->DismissAll(false);
     Run(1);
   }
 }
 
-TEST_F(TutorialLayersTest, AHintAboutAPopupStaysOnItAndGoesUnderThePopupOpenedOverIt) {
+TEST_F(TutorialLayersTest, AHintAboutAPopupStaysOnItAndHidesWhileAnotherCoversIt) {
   for (int step = 0; step <= 5; ++step) Pellum::Settings::SetTutorial(step, true);
   Boot(true);
   Cities::Current().SetGold(1500);
@@ -76,6 +84,15 @@ TEST_F(TutorialLayersTest, AHintAboutAPopupStaysOnItAndGoesUnderThePopupOpenedOv
   Run(1);
   EXPECT_FALSE(Depth(hint));
   Popups().Container().Pop();
+  Run(1);
+  EXPECT_GT(Depth(hint), Depth(Named("BoosterPopup(Prefab Instance)")));
+
+  // A pack's offer may open over the boosters at any time, on the layer above.
+  ShowStarterPack();
+  Run(1);
+  ASSERT_TRUE(Depth(Named("PackPopup(Prefab Instance)")));
+  EXPECT_FALSE(Depth(hint));
+  TopPopupController::Instance()->DismissAll(false);
   Run(1);
   EXPECT_GT(Depth(hint), Depth(Named("BoosterPopup(Prefab Instance)")));
 }
