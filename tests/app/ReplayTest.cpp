@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -118,6 +119,8 @@ TEST(Replay, AFailedCommandEndsTheScriptWithItsLineAndWhatWasSeen) {
 }
 
 struct Spot {
+  void Shift(int by) { x += by; }
+
   int x = 0;
   int y = 0;
 };
@@ -125,6 +128,15 @@ struct Spot {
 struct Frame {
   Spot corner;
   int width = 0;
+};
+
+/// So small that reflection hands out a copy of its Instance.
+struct Mark {
+  static Mark& Instance() {
+    static Mark mark;
+    return mark;
+  }
+  int x = 0;
 };
 
 /// Holds spots in each way that a path reaches them: as fields that are values, in a list of its own, and
@@ -146,8 +158,12 @@ struct Plot {
 
 const Plot& NewPlot() {
   auto& types = engine::Registry::Instance();
-  types.Class<Spot>("ReplayTest.Spot").Field("x", &Spot::x).Field("y", &Spot::y);
+  types.Class<Spot>("ReplayTest.Spot")
+      .Field("x", &Spot::x)
+      .Field("y", &Spot::y)
+      .Method("Shift", &Spot::Shift);
   types.Class<Frame>("ReplayTest.Frame").Field("corner", &Frame::corner).Field("width", &Frame::width);
+  types.Class<Mark>("ReplayTest.Mark").Property("Instance", &Mark::Instance).Field("x", &Mark::x);
   types.Class<Plot>("ReplayTest.Plot")
       .Property("Instance", &Plot::Instance)
       .Field("frame", &Plot::frame)
@@ -177,12 +193,25 @@ TEST(Replay, SetWritesEachCopyBackIntoItsOwner) {
 TEST(Replay, SetRefusesACopyThatCannotBeWrittenBack) {
   NewPlot();
   for (const auto& [path, step] : {std::pair{"ReplayTest.Plot.Middle.x", "ReplayTest.Plot.Middle"},
-                                   {"ReplayTest.Plot.Bounds.corner.y", "ReplayTest.Plot.Bounds"}}) {
+                                   {"ReplayTest.Plot.Bounds.corner.y", "ReplayTest.Plot.Bounds"},
+                                   {"ReplayTest.Mark.x", "ReplayTest.Mark.Instance"}}) {
     EXPECT_THAT([path] { replay::inspector::Set(path, "7"); },
                 testing::ThrowsMessage<std::runtime_error>(
                     fmt::format("{} gives a copy, which cannot be written back", step)))
         << path;
   }
+}
+
+TEST(Replay, CallWritesEachCopyBackIntoItsOwner) {
+  const Plot& plot = NewPlot();
+  const std::string by[] = {"7"};
+  replay::inspector::Call("ReplayTest.Plot.frame.corner.Shift", by);
+  replay::inspector::Call("ReplayTest.Plot.Trail.0.Shift", by);
+  EXPECT_EQ(plot.frame.corner.x, 7);
+  EXPECT_EQ(plot.trail[0].x, 12);
+  EXPECT_THAT([&] { replay::inspector::Call("ReplayTest.Plot.Middle.Shift", by); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  "ReplayTest.Plot.Middle gives a copy, which cannot be written back"));
 }
 
 TEST(Replay, SetChangesTheCurrencyOfABoostersPrice) {
