@@ -1,3 +1,4 @@
+#include <map>
 #include <string>
 #include <vector>
 
@@ -128,6 +129,7 @@ struct Spot {
 struct Frame {
   Spot corner;
   int width = 0;
+  Spot* pin = nullptr;
 };
 
 /// So small that reflection hands out a copy of its Instance.
@@ -150,10 +152,13 @@ struct Plot {
   Frame Bounds() const { return frame; }
   std::vector<Spot> Trail() const { return trail; }
   void SetTrail(std::vector<Spot> spots) { trail = std::move(spots); }
+  std::map<std::string, Spot> Places() const { return places; }
+  void SetPlaces(std::map<std::string, Spot> spots) { places = std::move(spots); }
 
   Frame frame;
   std::vector<Spot> spots{{1, 2}, {3, 4}};
   std::vector<Spot> trail{{5, 6}};
+  std::map<std::string, Spot> places{{"home", {8, 9}}};
 };
 
 const Plot& NewPlot() {
@@ -162,16 +167,22 @@ const Plot& NewPlot() {
       .Field("x", &Spot::x)
       .Field("y", &Spot::y)
       .Method("Shift", &Spot::Shift);
-  types.Class<Frame>("ReplayTest.Frame").Field("corner", &Frame::corner).Field("width", &Frame::width);
+  types.Class<Frame>("ReplayTest.Frame")
+      .Field("corner", &Frame::corner)
+      .Field("width", &Frame::width)
+      .Field("pin", &Frame::pin);
   types.Class<Mark>("ReplayTest.Mark").Property("Instance", &Mark::Instance).Field("x", &Mark::x);
   types.Class<Plot>("ReplayTest.Plot")
       .Property("Instance", &Plot::Instance)
       .Field("frame", &Plot::frame)
       .Field("spots", &Plot::spots)
       .Property("Trail", &Plot::Trail, &Plot::SetTrail)
+      .Property("Places", &Plot::Places, &Plot::SetPlaces)
       .Property("Middle", &Plot::Middle)
       .Method("Bounds", &Plot::Bounds);
-  return Plot::Instance() = {};
+  Plot& plot = Plot::Instance() = {};
+  plot.frame.pin = &plot.spots[0];
+  return plot;
 }
 
 TEST(Replay, SetWritesEachCopyBackIntoItsOwner) {
@@ -181,6 +192,9 @@ TEST(Replay, SetWritesEachCopyBackIntoItsOwner) {
            {"ReplayTest.Plot.frame.corner.x", +[](const Plot& p) { return p.frame.corner.x; }},
            {"ReplayTest.Plot.spots.1.y", +[](const Plot& p) { return p.spots[1].y; }},
            {"ReplayTest.Plot.Trail.0.x", +[](const Plot& p) { return p.trail[0].x; }},
+           {"ReplayTest.Plot.Places.home.x", +[](const Plot& p) { return p.places.at("home").x; }},
+           // A method's copy, but what it points at is written in place.
+           {"ReplayTest.Plot.Bounds.pin.x", +[](const Plot& p) { return p.spots[0].x; }},
        }) {
     replay::inspector::Set(path, "7");
     EXPECT_EQ(read(plot), 7) << path;
