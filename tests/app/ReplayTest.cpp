@@ -1,4 +1,6 @@
+#include <map>
 #include <string>
+#include <vector>
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -118,6 +120,8 @@ TEST(Replay, AFailedCommandEndsTheScriptWithItsLineAndWhatWasSeen) {
 }
 
 struct Spot {
+  void Shift(int by) { x += by; }
+
   int x = 0;
   int y = 0;
 };
@@ -125,6 +129,16 @@ struct Spot {
 struct Frame {
   Spot corner;
   int width = 0;
+  Spot* pin = nullptr;
+};
+
+/// So small that reflection hands out a copy of its Instance.
+struct Mark {
+  static Mark& Instance() {
+    static Mark mark;
+    return mark;
+  }
+  int x = 0;
 };
 
 /// Holds spots in each way that a path reaches them: as fields that are values, in a list of its own, and
@@ -138,24 +152,37 @@ struct Plot {
   Frame Bounds() const { return frame; }
   std::vector<Spot> Trail() const { return trail; }
   void SetTrail(std::vector<Spot> spots) { trail = std::move(spots); }
+  std::map<std::string, Spot> Places() const { return places; }
+  void SetPlaces(std::map<std::string, Spot> spots) { places = std::move(spots); }
 
   Frame frame;
   std::vector<Spot> spots{{1, 2}, {3, 4}};
   std::vector<Spot> trail{{5, 6}};
+  std::map<std::string, Spot> places{{"home", {8, 9}}};
 };
 
 const Plot& NewPlot() {
   auto& types = engine::Registry::Instance();
-  types.Class<Spot>("ReplayTest.Spot").Field("x", &Spot::x).Field("y", &Spot::y);
-  types.Class<Frame>("ReplayTest.Frame").Field("corner", &Frame::corner).Field("width", &Frame::width);
+  types.Class<Spot>("ReplayTest.Spot")
+      .Field("x", &Spot::x)
+      .Field("y", &Spot::y)
+      .Method("Shift", &Spot::Shift);
+  types.Class<Frame>("ReplayTest.Frame")
+      .Field("corner", &Frame::corner)
+      .Field("width", &Frame::width)
+      .Field("pin", &Frame::pin);
+  types.Class<Mark>("ReplayTest.Mark").Property("Instance", &Mark::Instance).Field("x", &Mark::x);
   types.Class<Plot>("ReplayTest.Plot")
       .Property("Instance", &Plot::Instance)
       .Field("frame", &Plot::frame)
       .Field("spots", &Plot::spots)
       .Property("Trail", &Plot::Trail, &Plot::SetTrail)
+      .Property("Places", &Plot::Places, &Plot::SetPlaces)
       .Property("Middle", &Plot::Middle)
       .Method("Bounds", &Plot::Bounds);
-  return Plot::Instance() = {};
+  Plot& plot = Plot::Instance() = {};
+  plot.frame.pin = &plot.spots[0];
+  return plot;
 }
 
 TEST(Replay, SetWritesEachCopyBackIntoItsOwner) {
@@ -165,6 +192,9 @@ TEST(Replay, SetWritesEachCopyBackIntoItsOwner) {
            {"ReplayTest.Plot.frame.corner.x", +[](const Plot& p) { return p.frame.corner.x; }},
            {"ReplayTest.Plot.spots.1.y", +[](const Plot& p) { return p.spots[1].y; }},
            {"ReplayTest.Plot.Trail.0.x", +[](const Plot& p) { return p.trail[0].x; }},
+           {"ReplayTest.Plot.Places.home.x", +[](const Plot& p) { return p.places.at("home").x; }},
+           // A method's copy, but what it points at is written in place.
+           {"ReplayTest.Plot.Bounds.pin.x", +[](const Plot& p) { return p.spots[0].x; }},
        }) {
     replay::inspector::Set(path, "7");
     EXPECT_EQ(read(plot), 7) << path;
@@ -177,12 +207,25 @@ TEST(Replay, SetWritesEachCopyBackIntoItsOwner) {
 TEST(Replay, SetRefusesACopyThatCannotBeWrittenBack) {
   NewPlot();
   for (const auto& [path, step] : {std::pair{"ReplayTest.Plot.Middle.x", "ReplayTest.Plot.Middle"},
-                                   {"ReplayTest.Plot.Bounds.corner.y", "ReplayTest.Plot.Bounds"}}) {
+                                   {"ReplayTest.Plot.Bounds.corner.y", "ReplayTest.Plot.Bounds"},
+                                   {"ReplayTest.Mark.x", "ReplayTest.Mark.Instance"}}) {
     EXPECT_THAT([path] { replay::inspector::Set(path, "7"); },
                 testing::ThrowsMessage<std::runtime_error>(
                     fmt::format("{} gives a copy, which cannot be written back", step)))
         << path;
   }
+}
+
+TEST(Replay, CallWritesEachCopyBackIntoItsOwner) {
+  const Plot& plot = NewPlot();
+  const std::string by[] = {"7"};
+  replay::inspector::Call("ReplayTest.Plot.frame.corner.Shift", by);
+  replay::inspector::Call("ReplayTest.Plot.Trail.0.Shift", by);
+  EXPECT_EQ(plot.frame.corner.x, 7);
+  EXPECT_EQ(plot.trail[0].x, 12);
+  EXPECT_THAT([&] { replay::inspector::Call("ReplayTest.Plot.Middle.Shift", by); },
+              testing::ThrowsMessage<std::runtime_error>(
+                  "ReplayTest.Plot.Middle gives a copy, which cannot be written back"));
 }
 
 TEST(Replay, SetChangesTheCurrencyOfABoostersPrice) {

@@ -47,27 +47,24 @@ bool IsNumber(const Type& type) {
   return type.IsNumber() && type.kind != Type::Kind::Bool && type.kind != Type::Kind::Enum;
 }
 
-Value InstanceOf(const Type& type) {
-  if (const Member* instance = type.FindMember("Instance"); instance && instance->isStatic)
-    return instance->Get({});
+/// What a class stands for: its Instance, which may hand out a copy, else a component or an asset.
+Stop InstanceOf(const Type& type) {
+  if (const Member* instance = type.FindMember("Instance"); instance && instance->isStatic) {
+    const auto lies = instance->copies ? Stop::Lies::InCopy : Stop::Lies::Apart;
+    return {instance->Get({}), nullptr, lies, {{}, instance}};
+  }
   for (const auto search : {engine::Search::Active, engine::Search::All}) {
     for (engine::Component* component : engine::World::Instance().FindAll<engine::Component>(search)) {
-      if (component->GetType().DerivesFrom(type)) return component;
+      if (component->GetType().DerivesFrom(type)) return {component};
     }
   }
-  if (type.DerivesFrom(engine::TypeOf<engine::Asset>())) return engine::Assets::Find(type.ShortName(), type);
+  if (type.DerivesFrom(engine::TypeOf<engine::Asset>()))
+    return {engine::Assets::Find(type.ShortName(), type)};
   return {};
 }
 
 Place FindMember(const Stop& stop, const std::string& name) {
-  if (stop.named) {
-    const Member* member = stop.named->FindMember(name);
-    if (member && member->isStatic) return {{}, member};
-    const Value instance = InstanceOf(*stop.named);
-    if (instance.IsNone())
-      Fail("{} has no static {}, and there is no instance of it", stop.named->name, name);
-    return FindMember({instance}, name);
-  }
+  if (stop.named) return {{}, stop.named->FindMember(name)};  // The walk has made sure it is static.
   if (stop.value.IsNone()) Fail("what should have {} is none", name);
   const Member* member = stop.value.GetType()->FindMember(name);
   if (!member) Fail("{} has no {}", stop.value.GetType()->name, name);
@@ -124,25 +121,29 @@ public:
     paths.push_back(fmt::format("{}", fmt::join(names.begin(), next, ".")));
     if (next == names.end()) return;
     for (; next + 1 != names.end(); ++next) {
+      StandIn(*next);
       stops.push_back(Follow(stops.back(), *next));
       paths.push_back(paths.back() + '.' + *next);
     }
+    StandIn(*next);
     last = *next;
   }
 
   Value Read() const {
     if (!last.empty()) return Follow(stops.back(), last).value;
-    return stops.back().named ? InstanceOf(*stops.back().named) : stops.back().value;
+    return stops.back().named ? InstanceOf(*stops.back().named).value : stops.back().value;
   }
   Place End() const { return FindMember(stops.back(), last); }
   /// The copies that the end lies in, the innermost first. Throws when one of them cannot be written
   /// back, as a method's result and a read-only property's cannot.
   std::vector<const Stop*> Copies() const {
     std::vector<const Stop*> copies;
-    for (auto each = stops.size(); stops[--each].lies != Stop::Lies::Apart;) {
+    for (auto each = stops.size(); each-- > 0 && stops[each].lies != Stop::Lies::Apart;) {
       const Stop& stop = stops[each];
       if (stop.lies != Stop::Lies::InCopy) continue;
-      if (!stop.from.member->CanWrite()) Fail("{} gives a copy, which cannot be written back", paths[each]);
+      // The first stop may be a class's Instance, which the path does not name.
+      const std::string step = each == 0 ? paths[0] + '.' + stop.from.member->name : paths[each];
+      if (!stop.from.member->CanWrite()) Fail("{} gives a copy, which cannot be written back", step);
       copies.push_back(&stop);
     }
     return copies;
@@ -150,6 +151,18 @@ public:
 
 private:
   using Names = std::vector<std::string>;
+
+  /// Has a class stand for its instance, when the name to follow is not one of its statics. The instance
+  /// takes the class's stop, so that a copy of it is written back, or refused, as any other.
+  void StandIn(const std::string& name) {
+    const Type* named = stops.back().named;
+    if (!named) return;
+    if (const Member* member = named->FindMember(name); member && member->isStatic) return;
+    Stop instance = InstanceOf(*named);
+    if (instance.value.IsNone())
+      Fail("{} has no static {}, and there is no instance of it", named->name, name);
+    stops.back() = std::move(instance);
+  }
 
   Names::const_iterator Begin(const Names& names) {
     // A class's name may hold dots of its own; the longest that leaves a name to follow wins.
@@ -179,6 +192,11 @@ Value Argument(const Type* parameter, const std::string& word) {
   return word == "none" ? Value() : Get(word);
 }
 
+/// Sets each copy, the innermost first, back into its owner.
+void WriteBack(const std::vector<const Stop*>& copies) {
+  for (const Stop* copy : copies) copy->from.member->Set(copy->from.self, copy->value);
+}
+
 }  // namespace
 
 Value Get(const std::string& path) {
@@ -198,7 +216,7 @@ void Set(const std::string& path, const std::string& value) {
   if (!member->CanWrite()) Fail("{} cannot be set", member->name);
   const std::vector<const Stop*> copies = walk.Copies();
   member->Set(self, Argument(member->type, value));
-  for (const Stop* copy : copies) copy->from.member->Set(copy->from.self, copy->value);
+  WriteBack(copies);
 }
 
 Value Call(const std::string& path, std::span<const std::string> arguments) {
@@ -211,7 +229,10 @@ Value Call(const std::string& path, std::span<const std::string> arguments) {
   std::vector<Value> values;
   for (const std::string& word : arguments)
     values.push_back(Argument(member->parameters[values.size()], word));
-  return member->Call(self, values);
+  const std::vector<const Stop*> copies = walk.Copies();
+  Value result = member->Call(self, values);
+  WriteBack(copies);
+  return result;
 }
 
 std::string Describe(const Value& value) {
