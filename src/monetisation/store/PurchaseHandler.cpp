@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* UngrantedKey = "iap-ungranted";
+// Apart from the counts, which the store keeps under "iap-" and the product's id.
+constexpr const char* UngrantedKey = "_ungranted_products_";
 
 std::vector<std::string> Ungranted() {
   std::vector<std::string> ids;
