@@ -250,12 +250,10 @@ void BulbFactory::Haunt(Bulb& bulb, int from) {
 
 void BulbFactory::Enter(Bulb& bulb, Building& building) {
   // The bulb stops walking before its building counts it: a building that lights saves the city, and that
-  // save must not list the bulb both inside and on its way.
-  if (bulb.IsKing()) {
-    city->KingController().RemoveKingBulb();
-  } else {
-    data.RemoveBulb(bulb);
-  }
+  // save must not list the bulb both inside and on its way. The monument takes off only the king it holds,
+  // and taking one off twice does nothing more.
+  if (bulb.IsKing()) city->KingController().RemoveKingBulb();
+  data.RemoveBulb(bulb);
   building.DataWrapper().BulbEntered(bulb);
   if (bulb.IsLive()) ReturnToPool(bulb);
 }
