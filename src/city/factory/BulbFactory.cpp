@@ -166,11 +166,13 @@ void BulbFactory::Save() { Save(city->CityData().DataStorage()); }
 void BulbFactory::Save(IPersistentDataStorage& storage) { storage.Store(data); }
 
 void BulbFactory::Prestige() {
-  // A game that dies before the reloaded city first saves must still find them.
+  // A game that dies before the reloaded city first saves must still find them. They set off from the first
+  // spawn node and not a drawn one: that is read only after a kill, and a draw would shift every seeded run.
   const Bulb* prefab = PrefabOf(BulbType::Type0);
+  const std::vector<int>& spawns = city->PathData().spawnIndices;
   const BulbData first{.bulbType = BulbType::Type0,
                        .powerMultiplier = prefab ? prefab->data.powerMultiplier : SecuredDouble(1),
-                       .from = city->PathData().GetRandomSpawnIndex(),
+                       .from = spawns.empty() ? city->PathData().GetRandomSpawnIndex() : spawns.front(),
                        .skinKey = SkinManager::Instance().ActiveSkinKey()};
   data.StartAnew(std::vector(BulbsAfterPrestige, first));
   Save();
