@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/profile/Settings.h"
+#include "core/storage/CityDataStorage.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Input.h"
@@ -27,7 +28,8 @@ void GameTest::Reload() {
 
 void GameTest::Travel() {
   TheCity().ShutDown();
-  Cities::OtherCity().Unlock();
+  // As the journey's popup does, which unlocks only a city that is locked.
+  if (!Cities::OtherCity().DataStorage().Unlocked()) Cities::OtherCity().Unlock();
   Cities::Switch();
   Cities::ReloadCurrent();
   Reload();

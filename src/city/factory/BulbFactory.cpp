@@ -166,11 +166,13 @@ void BulbFactory::Save() { Save(city->CityData().DataStorage()); }
 void BulbFactory::Save(IPersistentDataStorage& storage) { storage.Store(data); }
 
 void BulbFactory::Prestige() {
-  // A game that dies before the reloaded city first saves must still find them.
+  // A game that dies before the reloaded city first saves must still find them. They set off from the first
+  // spawn node and not a drawn one: that is read only after a kill, and a draw would shift every seeded run.
   const Bulb* prefab = PrefabOf(BulbType::Type0);
+  const std::vector<int>& spawns = city->PathData().spawnIndices;
   const BulbData first{.bulbType = BulbType::Type0,
                        .powerMultiplier = prefab ? prefab->data.powerMultiplier : SecuredDouble(1),
-                       .from = city->PathData().GetRandomSpawnIndex(),
+                       .from = spawns.empty() ? city->PathData().GetRandomSpawnIndex() : spawns.front(),
                        .skinKey = SkinManager::Instance().ActiveSkinKey()};
   data.StartAnew(std::vector(BulbsAfterPrestige, first));
   Save();
@@ -250,12 +252,10 @@ void BulbFactory::Haunt(Bulb& bulb, int from) {
 
 void BulbFactory::Enter(Bulb& bulb, Building& building) {
   // The bulb stops walking before its building counts it: a building that lights saves the city, and that
-  // save must not list the bulb both inside and on its way.
-  if (bulb.IsKing()) {
-    city->KingController().RemoveKingBulb();
-  } else {
-    data.RemoveBulb(bulb);
-  }
+  // save must not list the bulb both inside and on its way. The monument takes off only the king it holds,
+  // and taking one off twice does nothing more.
+  if (bulb.IsKing()) city->KingController().RemoveKingBulb();
+  data.RemoveBulb(bulb);
   building.DataWrapper().BulbEntered(bulb);
   if (bulb.IsLive()) ReturnToPool(bulb);
 }

@@ -1,5 +1,7 @@
 #include "economy/cities/Parameters.h"
 
+#include <algorithm>
+
 #include "core/config/Constants.h"
 #include "core/events/EventDispatcher.h"
 #include "economy/cities/GameConfig.h"
@@ -155,6 +157,8 @@ Parameters* Parameters::GetParameters(std::string_view key) {
 }
 
 void Parameters::BindProduct(const IProduct& product) {
+  if (std::ranges::find(boundProducts, &product) != boundProducts.end()) return;
+  boundProducts.push_back(&product);
   if (IParameter* income = product.IncomeMultiplier()) {
     GoldMultiplierSum->AddParameter(*income);
     StarterPackHasX2Income->SetValue(SecuredDouble::Max(StarterPackHasX2Income->Value(), income->Value()));

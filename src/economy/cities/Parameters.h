@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "economy/formulas/BaseParameters.h"
 #include "economy/formulas/Evaluators.h"
@@ -22,7 +23,8 @@ public:
   ::CityData* CityData() const { return city; }
   /// The set of that name; there is only this one.
   Parameters* GetParameters(std::string_view key);
-  /// Attaches the lasting bonuses of a product that has been taken.
+  /// Attaches the lasting bonuses of a product that has been taken. One already attached is left as it is:
+  /// a product held over from the last launch is granted after the launch has attached all that were taken.
   void BindProduct(const IProduct& product);
   void OnCellChanged(SecuredDouble cells);
 
@@ -88,4 +90,5 @@ public:
 
 private:
   ::CityData* city;
+  std::vector<const IProduct*> boundProducts;
 };

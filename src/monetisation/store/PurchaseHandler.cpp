@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr const char* UngrantedKey = "iap-ungranted";
+// Apart from the counts, which the store keeps under "iap-" and the product's id.
+constexpr const char* UngrantedKey = "_ungranted_products_";
 
 std::vector<std::string> Ungranted() {
   std::vector<std::string> ids;
@@ -43,7 +44,10 @@ void PurchaseHandler::OnPurchased(const Inventory::Product& product) {
 void PurchaseHandler::SetHandler(Handler handler) {
   if (!handler) return PurchasesQueue.SetHandler({});
   PurchasesQueue.SetHandler([grant = std::move(handler)](const Inventory::Product* product) {
-    // Struck off before the grant: one that fails is not tried again at every launch.
+    // Struck off before the grant, so that one that fails is not tried again at every launch. That is in
+    // memory only: the disk learns of it at the save of the preferences made after the grant, so a game that
+    // dies during the grant grants it again at the next launch. A paid product granted twice is better than
+    // one never granted.
     std::vector<std::string> ids = Ungranted();
     if (const auto found = std::ranges::find(ids, product->id); found != ids.end()) ids.erase(found);
     WriteUngranted(ids);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <tuple>
 
@@ -8,6 +9,7 @@
 #include "city/walkers/BulbModelStore.h"
 #include "core/profile/Settings.h"
 #include "economy/skins/SkinManager.h"
+#include "platform/Random.h"
 
 namespace {
 
@@ -114,6 +116,14 @@ TEST_F(BulbFactoryTest, SavedBulbsWalkOnAsTheyWereAndThoseThatMakeNoSenseAreDrop
   NewBulb();
   NewBulb();
   EXPECT_EQ(Factory().TotalBulbs(), 2);
+}
+
+TEST_F(BulbFactoryTest, ThePrestigeOfTheFactoryTakesNoDrawOfChanceAndSoShiftsNoSeededRun) {
+  platform.random->Seed(7);
+  const std::uint64_t next = platform.random->Next();
+  platform.random->Seed(7);
+  Factory().Prestige();
+  EXPECT_EQ(platform.random->Next(), next);
 }
 
 TEST_F(BulbFactoryTest, AScaryBulbIsNeitherCountedNorSavedAndLeavesWhenItsTimeIsUp) {

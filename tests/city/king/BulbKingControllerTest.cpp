@@ -66,6 +66,14 @@ TEST_F(BulbKingControllerTest, ASummonedKingBringsExactlyHisOwnPowerToTheBuildin
   EXPECT_EQ(Factory().Count(), 0);
 }
 
+TEST_F(BulbKingControllerTest, AKingWhomHisMonumentHasLostStillStopsWalkingWhenHeEnters) {
+  BuildingData& target = Open("A6");
+  WalkingKing();
+  Monument().SetKingBulb(nullptr);
+  ASSERT_TRUE(Eventually([&] { return target.Bulbs() > 0; }));
+  EXPECT_EQ(Factory().Count(), 0);
+}
+
 TEST_F(BulbKingControllerTest, HisPowerGrowsWithTheLargestNeed) {
   const double need = Open("B10").RequiredBulbs().ToDouble();
   ASSERT_GT(need, 1000);

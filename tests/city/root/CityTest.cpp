@@ -62,6 +62,7 @@ TEST_F(CityTest, APrestigeForDiamondsCosts75AndKeepsTheCity) {
 }
 
 TEST_F(CityTest, ADiskThatCannotBeWrittenStopsNothing) {
+  Cities::OtherCity().Unlock();
   BreakTheDisk();
   EXPECT_TRUE(Light("A1").Data().Lit());
   Settings::SetDiamond(75);
@@ -69,6 +70,9 @@ TEST_F(CityTest, ADiskThatCannotBeWrittenStopsNothing) {
   EXPECT_TRUE(TheCity().Prestige());
   Reload();
   EXPECT_EQ(engine::Time::Scale(), 1);
+  Travel();
+  EXPECT_EQ(world.SceneName(), "City2");
+  EXPECT_EQ(Logged("Could not save the city to open"), 1);
   TheCity().OnQuit();
   TheCity().ShutDown();
   EXPECT_EQ(Cities::Current().CurrentState(), CityData::State::None);

@@ -92,6 +92,9 @@ TEST_F(ACity, TakesTheProductsThatNameItOrNoCity) {
     Cities::BindProduct(*product);
     Cities::HandleBuyStarterPack(*product);
   }
+  // As a product held over from the last launch is, after the launch has bound all that were taken.
+  Cities::BindProduct(forSecond);
+  EXPECT_EQ(Logged("already contains"), 0);
   EXPECT_EQ(graph.GoldMultiplier->Value(), 2);
   EXPECT_EQ(graph.OfflineMaxDuration->Value(), 7200);
   EXPECT_EQ(graph.TimeTravelDurationFinal->Value(), GameConfig::Instance().FairyTimeTravel()->value + 60);

@@ -22,6 +22,7 @@ protected:
         - {id: gem_pack_1, price: 1.99, bonuses: [[Gem, 2.5], [Gem, 100]]}
         - {id: skins_pack, price: 4.99, productType: NonConsumable, bonuses: [[ExtendRVDuration, 3.5], [OfflineDuration, 9000]]}
         - {id: club, price: 4.99, productType: Subscription, subscriptionPeriod: {period: 3, periodUnit: month}}
+        - {id: ungranted, price: 0.99}
     )");
     using enum Pellum::EventType;
     for (const auto event : {PurchaseStart, PurchaseSuccess, PurchaseFinish}) {
@@ -36,6 +37,13 @@ protected:
     Store::Initialize();
     Store::Instance().Purchase(id);
     return std::exchange(heard, {});
+  }
+
+  /// What the game does with its purchases when it starts again after a death.
+  void Relaunch() {
+    PurchaseHandler::PurchasesQueue = {};
+    platform.LoadPreferences();
+    PurchaseHandler::HoldUngranted();
   }
 
   std::vector<std::string> heard;
@@ -68,6 +76,19 @@ TEST_F(StoreTest, AGrantThatFailsIsNotASuccess) {
   EXPECT_THAT(Take("skins_pack"), ElementsAre("PurchaseStart", "PurchaseFinish"));
   EXPECT_FALSE(Store::HasBoughtSomething());
   EXPECT_EQ(Logged("af_purchase"), 0);
+}
+
+TEST_F(StoreTest, AProductTakenWhileNoCityIsShownIsGrantedOnceAfterADeath) {
+  // The second is named like the note of those held.
+  for (const std::string id : {"skins_pack", "ungranted"}) {
+    PurchaseHandler::SetHandler({});
+    EXPECT_THAT(Take(id), ElementsAre("PurchaseStart", "PurchaseSuccess", "PurchaseFinish"));
+    for (int launch = 0; launch < 2; ++launch) {
+      Relaunch();
+      PurchaseHandler::SetHandler([this](const Inventory::Product& product) { heard.push_back(product.id); });
+    }
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(id));
+  }
 }
 
 TEST_F(StoreTest, AProductReadsItsFirstBonusOfAKindRoundedToEven) {
