@@ -1,17 +1,15 @@
 #include "publisher_sdk/queue/EventManager.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
-#include "engine/scene/Time.h"
 #include "publisher_sdk/Logger.h"
 
 namespace Tessaly::Sdk::Network {
 namespace {
 
 constexpr std::chrono::days EventLifetime{14};
-/// Beyond this many events the stash is too long to write for every change, and changes share a write.
-constexpr std::size_t Backlog = 300;
-constexpr double BacklogSaveDelay = 0.25;
 
 bool HasExpired(const EventData& event, UtcTime now) {
   const auto generatedAt = ParseRoundTrip(event["generated_at"].ToString());
@@ -23,11 +21,14 @@ bool HasExpired(const EventData& event, UtcTime now) {
 EventManager::EventManager(IQueueSender& sendWorker, EventQueue& eventQueue)
     : sendWorker(sendWorker), eventQueue(eventQueue) {
   sendWorker.OnQueueChanged.Subscribe(this, &EventManager::OnQueueChanged);
+  sendWorker.OnStamped.Subscribe(this, &EventManager::OnStamped);
 }
 
 void EventManager::SendEvent(EventData event) {
-  eventQueue.Enqueue(std::make_shared<EventData>(std::move(event)));
-  OnQueueChanged();
+  auto shared = std::make_shared<EventData>(std::move(event));
+  eventQueue.Enqueue(shared);
+  if (localStorage.Append({&shared, 1})) onDisk.insert(std::move(shared));
+  FoldWhenLong();
 }
 
 void EventManager::SendEventForced(EventData event) {
@@ -35,23 +36,18 @@ void EventManager::SendEventForced(EventData event) {
   SendEvent(std::move(event));
 }
 
-void EventManager::Pause() {
-  paused = true;
-  sendWorker.Pause();
-}
+void EventManager::Pause() { sendWorker.Pause(); }
 
 void EventManager::Unpause() {
-  paused = false;
   sendWorker.ForceSendNextTick();
   sendWorker.Unpause();
 }
 
 void EventManager::SaveQueueInFile() {
   Logger::LogVerbose("TessalySDKRoot SaveQueueInFile()");
-  dueSave.Stop();
-  lastSaveFrame = engine::Time::Frame();
+  dueFold.Stop();
   eventQueue.GetAllEvents(snapshot);
-  localStorage.SaveToFile(snapshot);
+  if (localStorage.SaveToFile(snapshot)) onDisk = {snapshot.begin(), snapshot.end()};
   snapshot.clear();
 }
 
@@ -69,21 +65,41 @@ void EventManager::RestoreQueueFromFile() {
 }
 
 void EventManager::OnQueueChanged() {
-  // A paused game may never see another frame.
-  if (paused) return SaveQueueInFile();
-  if (dueSave) return;
-  if (eventQueue.CountWithSentBuffer() > Backlog) {
-    dueSave = routines.Start(SaveAfter(engine::RealSeconds(BacklogSaveDelay)));
-  } else if (lastSaveFrame == engine::Time::Frame()) {
-    // Every write waits for the disk, so the rest of a burst shares one.
-    dueSave = routines.Start(SaveAfter(engine::EndOfFrame()));
-  } else {
-    SaveQueueInFile();
-  }
+  // Events only move into the sent buffer and out of it, and the journal notes only those that leave.
+  eventQueue.GetAllEvents(snapshot);
+  held.clear();
+  for (const SharedEvent& event : snapshot) held.insert(event.get());
+  snapshot.clear();
+  std::vector<std::string> left;
+  bool nameless = false;
+  std::erase_if(onDisk, [&](const SharedEvent& event) {
+    if (held.contains(event.get())) return false;
+    const auto* uuid = (*event)["event_uuid"].As<std::string>();
+    if (uuid) left.push_back(*uuid);
+    nameless |= !uuid;
+    return true;
+  });
+  // An event without a uuid can only leave the stash in a new one.
+  if (nameless) return SaveQueueInFile();
+  if (!left.empty()) localStorage.AppendLeft(left);
 }
 
-engine::Routine EventManager::SaveAfter(engine::Wait wait) {
-  co_await wait;
+void EventManager::OnStamped(const EventList& events) {
+  // Those that left while the send was under way stay out.
+  for (const SharedEvent& event : events) {
+    if (onDisk.contains(event)) stamped.push_back(event);
+  }
+  if (!stamped.empty()) localStorage.Append(stamped);
+  stamped.clear();
+  FoldWhenLong();
+}
+
+void EventManager::FoldWhenLong() {
+  if (!dueFold && localStorage.JournalOutgrewStash()) dueFold = routines.Start(FoldAtEndOfFrame());
+}
+
+engine::Routine EventManager::FoldAtEndOfFrame() {
+  co_await engine::EndOfFrame();
   SaveQueueInFile();
 }
 

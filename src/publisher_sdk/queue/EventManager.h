@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <unordered_set>
 
 #include "engine/scene/Object.h"
 #include "publisher_sdk/RoutineGroup.h"
@@ -10,7 +10,8 @@
 
 namespace Tessaly::Sdk::Network {
 
-/// Puts events into the queue, and keeps the stash in step with it.
+/// Puts events into the queue, and keeps the stash in step with it: every change is on disk before the call
+/// that made it returns.
 class EventManager : public engine::Object {
 public:
   EventManager(IQueueSender& sendWorker, EventQueue& eventQueue);
@@ -20,21 +21,28 @@ public:
   void Pause();
   void Unpause();
 
+  /// Writes the stash whole, which folds the journal into it.
   void SaveQueueInFile();
   /// Queues what earlier runs left unconfirmed, unless it has expired.
   void RestoreQueueFromFile();
 
 private:
+  /// Notes the events that have left the queue and the sent buffer since the last change.
   void OnQueueChanged();
-  engine::Routine SaveAfter(engine::Wait wait);
+  void OnStamped(const EventList& events);
+  /// A long journal is folded into the stash once the frame is over: nothing waits for that.
+  void FoldWhenLong();
+  engine::Routine FoldAtEndOfFrame();
 
   IQueueSender& sendWorker;
   EventQueue& eventQueue;
   EventLocalStorage localStorage;
   EventList snapshot;
-  bool paused = false;
-  std::int64_t lastSaveFrame = -1;
-  engine::RoutineHandle dueSave;
+  /// What the stash and its journal hold, as far as this run wrote them.
+  std::unordered_set<SharedEvent> onDisk;
+  std::unordered_set<const EventData*> held;  ///< Reused by every change.
+  EventList stamped;                          ///< Reused by every send attempt.
+  engine::RoutineHandle dueFold;
   RoutineGroup routines;
 };
 
