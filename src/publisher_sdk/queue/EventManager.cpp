@@ -4,12 +4,17 @@
 #include <utility>
 #include <vector>
 
+#include "engine/scene/Time.h"
 #include "publisher_sdk/Logger.h"
 
 namespace Tessaly::Sdk::Network {
 namespace {
 
 constexpr std::chrono::days EventLifetime{14};
+/// Stamps of more than this share of the stash, in one frame, make a new stash rather than lines.
+constexpr std::size_t StampedShare = 16;
+/// A new stash waits this long, so that it does not fall in the frame of the work that called for it.
+constexpr double FoldDelay = 0.25;
 
 bool HasExpired(const EventData& event, UtcTime now) {
   const auto generatedAt = ParseRoundTrip(event["generated_at"].ToString());
@@ -66,40 +71,46 @@ void EventManager::RestoreQueueFromFile() {
 
 void EventManager::OnQueueChanged() {
   // Events only move into the sent buffer and out of it, and the journal notes only those that leave.
-  eventQueue.GetAllEvents(snapshot);
-  held.clear();
-  for (const SharedEvent& event : snapshot) held.insert(event.get());
-  snapshot.clear();
   std::vector<std::string> left;
   bool nameless = false;
-  std::erase_if(onDisk, [&](const SharedEvent& event) {
-    if (held.contains(event.get())) return false;
+  for (const SharedEvent& event : eventQueue.TakeDeparted()) {
+    if (!onDisk.erase(event)) continue;
     const auto* uuid = (*event)["event_uuid"].As<std::string>();
     if (uuid) left.push_back(*uuid);
     nameless |= !uuid;
-    return true;
-  });
+  }
   // An event without a uuid can only leave the stash in a new one.
   if (nameless) return SaveQueueInFile();
   if (!left.empty()) localStorage.AppendLeft(left);
 }
 
 void EventManager::OnStamped(const EventList& events) {
-  // Those that left while the send was under way stay out.
+  // The stash that is due will hold them as they are now.
+  if (dueFold) return;
   for (const SharedEvent& event : events) {
+    // Those that left while the send was under way stay out.
     if (onDisk.contains(event)) stamped.push_back(event);
   }
-  if (!stamped.empty()) localStorage.Append(stamped);
+  if (engine::Time::Frame() != stampFrame) stampedInFrame = 0;
+  stampFrame = engine::Time::Frame();
+  stampedInFrame += stamped.size();
+  // A pass that stamps much of what waits, as the first of a run does, costs less as one new stash. Only the
+  // stamps wait for it: a kill before then sends those events as if for the first time.
+  if (stampedInFrame * StampedShare > onDisk.size()) {
+    dueFold = routines.Start(FoldSoon());
+  } else {
+    localStorage.Append(stamped);
+  }
   stamped.clear();
   FoldWhenLong();
 }
 
 void EventManager::FoldWhenLong() {
-  if (!dueFold && localStorage.JournalOutgrewStash()) dueFold = routines.Start(FoldAtEndOfFrame());
+  if (!dueFold && localStorage.JournalOutgrewStash()) dueFold = routines.Start(FoldSoon());
 }
 
-engine::Routine EventManager::FoldAtEndOfFrame() {
-  co_await engine::EndOfFrame();
+engine::Routine EventManager::FoldSoon() {
+  co_await engine::RealSeconds(FoldDelay);
   SaveQueueInFile();
 }
 

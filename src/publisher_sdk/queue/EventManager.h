@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <unordered_set>
 
 #include "engine/scene/Object.h"
@@ -30,9 +32,9 @@ private:
   /// Notes the events that have left the queue and the sent buffer since the last change.
   void OnQueueChanged();
   void OnStamped(const EventList& events);
-  /// A long journal is folded into the stash once the frame is over: nothing waits for that.
+  /// A long journal is folded into the stash soon after: nothing is lost meanwhile.
   void FoldWhenLong();
-  engine::Routine FoldAtEndOfFrame();
+  engine::Routine FoldSoon();
 
   IQueueSender& sendWorker;
   EventQueue& eventQueue;
@@ -40,8 +42,9 @@ private:
   EventList snapshot;
   /// What the stash and its journal hold, as far as this run wrote them.
   std::unordered_set<SharedEvent> onDisk;
-  std::unordered_set<const EventData*> held;  ///< Reused by every change.
-  EventList stamped;                          ///< Reused by every send attempt.
+  EventList stamped;  ///< Reused by every send attempt.
+  std::int64_t stampFrame = -1;
+  std::size_t stampedInFrame = 0;
   engine::RoutineHandle dueFold;
   RoutineGroup routines;
 };

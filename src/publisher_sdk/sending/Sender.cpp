@@ -107,6 +107,8 @@ int Sender::BatchSize() const { return knowledge.SDKSettings().EventQueueSize / 
 engine::Routine FileSender::SendAsync(EventList events, std::function<void()>) {
   co_await engine::RealSeconds(0.1);
   Stamp(events, session, *this);
+  // Each event keeps its text, which spares the frame that next writes the stash this work.
+  for (const SharedEvent& event : events) event->ToJson();
 }
 
 }  // namespace Tessaly::Sdk::Network

@@ -162,13 +162,13 @@ TEST_F(StashTest, AfterEveryFrameTheDiskHoldsWhatTheQueueHolds) {
   EXPECT_LT(held().size(), 100u);
 }
 
-TEST_F(StashTest, ALongJournalIsFoldedIntoTheStashOnceTheFrameIsOver) {
+TEST_F(StashTest, ALongJournalIsFoldedIntoTheStashSoonAfter) {
   Launch();
   const auto journal = [&] { return platform.files->Read(EventLocalStorage::JournalPath()).value_or(""); };
   Track(3000);
   EXPECT_GT(journal().size(), platform.files->Read(path).value_or("").size());
   EXPECT_EQ(Stashed("custom").size(), 3000u);
-  Step();
+  Run(0.5);
   EXPECT_EQ(journal(), "");
   EXPECT_EQ(Stashed("custom").size(), 3000u);
 }

@@ -39,7 +39,7 @@ protected:
   std::vector<std::string> batches;  ///< The host and size of each.
 };
 
-TEST_F(SenderTest, APassWaitsForItsIntervalThenSendsEveryChunkWithoutRewritingTheStash) {
+TEST_F(SenderTest, APassWaitsForItsIntervalThenSendsEveryChunkWithOneStashWrite) {
   Track(250);
   Run(14);
   EXPECT_TRUE(batches.empty());
@@ -47,7 +47,7 @@ TEST_F(SenderTest, APassWaitsForItsIntervalThenSendsEveryChunkWithoutRewritingTh
   Fail("batch");
   Run(2);
   EXPECT_THAT(batches, ElementsAre("main 100", "main 100", "main 50"));
-  EXPECT_EQ(Logged("Writing event stash"), 0);
+  EXPECT_EQ(Logged("Writing event stash"), 1);
   EXPECT_EQ(Logged("OnTimeout. New send interval"), 1);
 }
 
