@@ -38,6 +38,7 @@ bool EventLocalStorage::SaveToFile(const EventList& events) {
   if (!Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); })) return false;
   stashBytes = buffer.size();
   journalBytes = 0;
+  unsynced = journalNamed = false;
   return Attempt("Error during event journal removal ", [] { Files().Remove(JournalPath()); });
 }
 
@@ -58,7 +59,17 @@ bool EventLocalStorage::AppendBuffer() {
   mayEndInPart =
       !Attempt("Error during event journal write ", [&] { Files().Append(JournalPath(), buffer); });
   if (!mayEndInPart) journalBytes += buffer.size();
+  unsynced |= !mayEndInPart;
   return !mayEndInPart;
+}
+
+void EventLocalStorage::SyncJournal() {
+  if (!std::exchange(unsynced, false)) return;
+  Attempt("Error during event journal sync ", [&] {
+    Files().Sync(JournalPath());
+    if (!journalNamed) Files().Sync(JournalPath().parent_path());
+    journalNamed = true;
+  });
 }
 
 bool EventLocalStorage::JournalOutgrewStash() const {

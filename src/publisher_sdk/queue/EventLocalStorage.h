@@ -26,9 +26,11 @@ public:
   /// a crash between the two only repeats events that the stash already holds. Tells whether it succeeded.
   bool SaveToFile(const EventList& events);
   /// The events, as they are now, are with the system when this returns: a killed process keeps them, a
-  /// power cut may not.
+  /// power cut only once the journal is synced.
   bool Append(std::span<const SharedEvent> events);
   bool AppendLeft(const std::vector<std::string>& uuids);
+  /// Makes what the journal was given since the last call survive a power cut as well.
+  void SyncJournal();
   /// Whether the journal has grown past the stash, and so costs more to read than writing the stash whole.
   bool JournalOutgrewStash() const;
 
@@ -50,6 +52,8 @@ private:
   /// Whether the journal may end in a line that a failed write left open. Nothing of this run has gone in
   /// yet, and the last run may have been killed mid-line.
   bool mayEndInPart = true;
+  bool unsynced = false;
+  bool journalNamed = false;  ///< Whether the journal's folder knows it for sure.
   std::size_t stashBytes = 0;
   std::size_t journalBytes = 0;  ///< Of this run.
 };

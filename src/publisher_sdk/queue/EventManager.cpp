@@ -33,6 +33,7 @@ void EventManager::SendEvent(EventData event) {
   auto shared = std::make_shared<EventData>(std::move(event));
   eventQueue.Enqueue(shared);
   if (localStorage.Append({&shared, 1})) onDisk.insert(std::move(shared));
+  SyncWhenFrameEnds();
   FoldWhenLong();
 }
 
@@ -81,7 +82,7 @@ void EventManager::OnQueueChanged() {
   }
   // An event without a uuid can only leave the stash in a new one.
   if (nameless) return SaveQueueInFile();
-  if (!left.empty()) localStorage.AppendLeft(left);
+  if (!left.empty() && localStorage.AppendLeft(left)) SyncWhenFrameEnds();
 }
 
 void EventManager::OnStamped(const EventList& events) {
@@ -98,8 +99,8 @@ void EventManager::OnStamped(const EventList& events) {
   // stamps wait for it: a kill before then sends those events as if for the first time.
   if (stampedInFrame * StampedShare > onDisk.size()) {
     dueFold = routines.Start(FoldSoon());
-  } else {
-    localStorage.Append(stamped);
+  } else if (localStorage.Append(stamped)) {
+    SyncWhenFrameEnds();
   }
   stamped.clear();
   FoldWhenLong();
@@ -107,6 +108,15 @@ void EventManager::OnStamped(const EventList& events) {
 
 void EventManager::FoldWhenLong() {
   if (!dueFold && localStorage.JournalOutgrewStash()) dueFold = routines.Start(FoldSoon());
+}
+
+void EventManager::SyncWhenFrameEnds() {
+  if (!dueSync) dueSync = routines.Start(SyncAtEndOfFrame());
+}
+
+engine::Routine EventManager::SyncAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  localStorage.SyncJournal();
 }
 
 engine::Routine EventManager::FoldSoon() {

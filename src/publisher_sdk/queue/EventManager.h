@@ -35,6 +35,9 @@ private:
   /// A long journal is folded into the stash soon after: nothing is lost meanwhile.
   void FoldWhenLong();
   engine::Routine FoldSoon();
+  /// Syncing every line would make each event wait for the disk: a frame's lines share one sync.
+  void SyncWhenFrameEnds();
+  engine::Routine SyncAtEndOfFrame();
 
   IQueueSender& sendWorker;
   EventQueue& eventQueue;
@@ -46,6 +49,7 @@ private:
   std::int64_t stampFrame = -1;
   std::size_t stampedInFrame = 0;
   engine::RoutineHandle dueFold;
+  engine::RoutineHandle dueSync;
   RoutineGroup routines;
 };
 

@@ -112,6 +112,18 @@ TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothingOfTheJournal) {
   }
 }
 
+TEST_F(StashTest, WhatWasTrackedSurvivesAPowerCutOnceItsFrameIsOver) {
+  auto owned = std::make_unique<support::FaultyFileSystem>();
+  support::FaultyFileSystem& disk = *owned;
+  platform.files = std::move(owned);
+  Launch();
+  Track(400);
+  Step();
+  disk.CutPowerAfter(0);
+  disk.Reboot(support::FaultyFileSystem::Names::Lost);
+  EXPECT_EQ(Stashed("custom").size(), 400u);
+}
+
 TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
   Launch();
   sdk->TrackLaunch(std::nan(""), HUGE_VAL, 1);
