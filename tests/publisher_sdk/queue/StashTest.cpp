@@ -15,6 +15,14 @@ class StashTest : public SdkTest {
 protected:
   StashTest() { SetAddresses("", ""); }
   void Plant(const std::string& text) { platform.files->Write(path, text); }
+  /// Ends the run, and puts a new disk in memory in place of the last.
+  support::FaultyFileSystem& FreshFaultyDisk() {
+    sdk.reset();
+    auto owned = std::make_unique<support::FaultyFileSystem>();
+    support::FaultyFileSystem& disk = *owned;
+    platform.files = std::move(owned);
+    return disk;
+  }
 
   const std::filesystem::path path = EventLocalStorage::Path();
 };
@@ -42,10 +50,7 @@ TEST_F(StashTest, ADamagedStashIsKeptAsideAndGivesWhatCameBeforeTheDamage) {
 
 TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothing) {
   for (int operations = 0;; ++operations) {
-    sdk.reset();
-    auto owned = std::make_unique<support::FaultyFileSystem>();
-    support::FaultyFileSystem& disk = *owned;
-    platform.files = std::move(owned);
+    support::FaultyFileSystem& disk = FreshFaultyDisk();
     disk.Plant(path, R"([{"event_name":"precious"}])");
     Construct();
     disk.CutPowerAfter(operations);
@@ -92,10 +97,7 @@ TEST_F(StashTest, TheJournalIsReadOverTheStashAndWhatAKillCutShortIsSkipped) {
 TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothingOfTheJournal) {
   for (const auto names : {support::FaultyFileSystem::Names::Kept, support::FaultyFileSystem::Names::Lost}) {
     for (int operations = 0;; ++operations) {
-      sdk.reset();
-      auto owned = std::make_unique<support::FaultyFileSystem>();
-      support::FaultyFileSystem& disk = *owned;
-      platform.files = std::move(owned);
+      support::FaultyFileSystem& disk = FreshFaultyDisk();
       disk.Plant(path, R"([{"event_name":"precious"}])");
       disk.Plant(EventLocalStorage::JournalPath(), R"({"event_name":"journaled","event_uuid":"1"})"
                                                    "\n");
@@ -113,9 +115,7 @@ TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothingOfTheJournal) {
 }
 
 TEST_F(StashTest, WhatWasTrackedSurvivesAPowerCutOnceItsFrameIsOver) {
-  auto owned = std::make_unique<support::FaultyFileSystem>();
-  support::FaultyFileSystem& disk = *owned;
-  platform.files = std::move(owned);
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
   Launch();
   Track(400);
   Step();
