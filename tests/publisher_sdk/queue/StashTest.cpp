@@ -118,10 +118,12 @@ TEST_F(StashTest, WhatWasTrackedSurvivesAPowerCutOnceItsFrameIsOver) {
   support::FaultyFileSystem& disk = FreshFaultyDisk();
   Launch();
   Track(400);
+  Run(1);
+  Track(5);
   Step();
   disk.CutPowerAfter(0);
   disk.Reboot(support::FaultyFileSystem::Names::Lost);
-  EXPECT_EQ(Stashed("custom").size(), 400u);
+  EXPECT_EQ(Stashed("custom").size(), 405u);
 }
 
 TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
