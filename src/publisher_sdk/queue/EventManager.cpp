@@ -32,9 +32,7 @@ EventManager::EventManager(IQueueSender& sendWorker, EventQueue& eventQueue)
 void EventManager::SendEvent(EventData event) {
   auto shared = std::make_shared<EventData>(std::move(event));
   eventQueue.Enqueue(shared);
-  if (localStorage.Append({&shared, 1})) onDisk.insert(std::move(shared));
-  SyncWhenFrameEnds();
-  FoldWhenLong();
+  AfterWrite(localStorage.Append({&shared, 1}));
 }
 
 void EventManager::SendEventForced(EventData event) {
@@ -53,7 +51,7 @@ void EventManager::SaveQueueInFile() {
   Logger::LogVerbose("TessalySDKRoot SaveQueueInFile()");
   dueFold.Stop();
   eventQueue.GetAllEvents(snapshot);
-  if (localStorage.SaveToFile(snapshot)) onDisk = {snapshot.begin(), snapshot.end()};
+  localStorage.SaveToFile(snapshot);
   snapshot.clear();
 }
 
@@ -75,14 +73,13 @@ void EventManager::OnQueueChanged() {
   std::vector<std::string> left;
   bool nameless = false;
   for (const SharedEvent& event : eventQueue.TakeDeparted()) {
-    if (!onDisk.erase(event)) continue;
     const auto* uuid = (*event)["event_uuid"].As<std::string>();
     if (uuid) left.push_back(*uuid);
     nameless |= !uuid;
   }
   // An event without a uuid can only leave the stash in a new one.
   if (nameless) return SaveQueueInFile();
-  if (!left.empty() && localStorage.AppendLeft(left)) SyncWhenFrameEnds();
+  if (!left.empty()) AfterWrite(localStorage.AppendLeft(left));
 }
 
 void EventManager::OnStamped(const EventList& events) {
@@ -90,24 +87,25 @@ void EventManager::OnStamped(const EventList& events) {
   if (dueFold) return;
   for (const SharedEvent& event : events) {
     // Those that left while the send was under way stay out.
-    if (onDisk.contains(event)) stamped.push_back(event);
+    if (eventQueue.Holds(event)) stamped.push_back(event);
   }
   if (engine::Time::Frame() != stampFrame) stampedInFrame = 0;
   stampFrame = engine::Time::Frame();
   stampedInFrame += stamped.size();
   // A pass that stamps much of what waits, as the first of a run does, costs less as one new stash. Only the
   // stamps wait for it: a kill before then sends those events as if for the first time.
-  if (stampedInFrame * StampedShare > onDisk.size()) {
+  if (stampedInFrame * StampedShare > eventQueue.CountWithSentBuffer()) {
     dueFold = routines.Start(FoldSoon());
-  } else if (localStorage.Append(stamped)) {
-    SyncWhenFrameEnds();
+  } else if (!stamped.empty()) {
+    AfterWrite(localStorage.Append(stamped));
   }
   stamped.clear();
-  FoldWhenLong();
 }
 
-void EventManager::FoldWhenLong() {
-  if (!dueFold && localStorage.JournalOutgrewStash()) dueFold = routines.Start(FoldSoon());
+void EventManager::AfterWrite(bool written) {
+  if (written) SyncWhenFrameEnds();
+  // What the journal could not take, the stash will.
+  if (!dueFold && (!written || localStorage.JournalOutgrewStash())) dueFold = routines.Start(FoldSoon());
 }
 
 void EventManager::SyncWhenFrameEnds() {

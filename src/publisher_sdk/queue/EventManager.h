@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_set>
 
 #include "engine/scene/Object.h"
 #include "publisher_sdk/RoutineGroup.h"
@@ -32,8 +31,9 @@ private:
   /// Notes the events that have left the queue and the sent buffer since the last change.
   void OnQueueChanged();
   void OnStamped(const EventList& events);
-  /// A long journal is folded into the stash soon after: nothing is lost meanwhile.
-  void FoldWhenLong();
+  /// A line is synced at the frame's end. A long journal, or a change that it could not take, goes into a
+  /// new stash soon after; nothing that the journal holds is lost meanwhile.
+  void AfterWrite(bool written);
   engine::Routine FoldSoon();
   /// Syncing every line would make each event wait for the disk: a frame's lines share one sync.
   void SyncWhenFrameEnds();
@@ -43,8 +43,6 @@ private:
   EventQueue& eventQueue;
   EventLocalStorage localStorage;
   EventList snapshot;
-  /// What the stash and its journal hold, as far as this run wrote them.
-  std::unordered_set<SharedEvent> onDisk;
   EventList stamped;  ///< Reused by every send attempt.
   std::int64_t stampFrame = -1;
   std::size_t stampedInFrame = 0;

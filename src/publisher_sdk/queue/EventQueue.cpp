@@ -84,6 +84,11 @@ EventList EventQueue::GetAllEventsList() const {
   return list;
 }
 
+bool EventQueue::Holds(const SharedEvent& event) const {
+  const std::scoped_lock guard(lock);
+  return entries.contains(event.get());
+}
+
 EventList EventQueue::TakeDeparted() {
   const std::scoped_lock guard(lock);
   return std::exchange(departed, {});

@@ -42,6 +42,8 @@ public:
   std::size_t Count() const;
   std::size_t CountWithSentBuffer() const;
 
+  /// Whether the event is in the queue or the sent buffer.
+  bool Holds(const SharedEvent& event) const;
   /// The events that have left both the queue and the sent buffer since the last call. One that a send
   /// queued again before its chunk left never left.
   EventList TakeDeparted();
