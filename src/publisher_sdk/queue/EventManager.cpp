@@ -85,20 +85,20 @@ void EventManager::OnQueueChanged() {
 void EventManager::OnStamped(const EventList& events) {
   // The stash that is due will hold them as they are now.
   if (dueFold) return;
-  for (const SharedEvent& event : events) {
-    // Those that left while the send was under way stay out.
-    if (eventQueue.Holds(event)) stamped.push_back(event);
-  }
   if (engine::Time::Frame() != stampFrame) stampedInFrame = 0;
   stampFrame = engine::Time::Frame();
-  stampedInFrame += stamped.size();
+  stampedInFrame += events.size();
   // A pass that stamps much of what waits, as the first of a run does, costs less as one new stash. Only the
   // stamps wait for it: a kill before then sends those events as if for the first time.
   if (stampedInFrame * StampedShare > eventQueue.CountWithSentBuffer()) {
     dueFold = routines.Start(FoldSoon());
-  } else if (!stamped.empty()) {
-    AfterWrite(localStorage.Append(stamped));
+    return;
   }
+  for (const SharedEvent& event : events) {
+    // Those that left while the send was under way stay out.
+    if (eventQueue.Holds(event)) stamped.push_back(event);
+  }
+  if (!stamped.empty()) AfterWrite(localStorage.Append(stamped));
   stamped.clear();
 }
 
