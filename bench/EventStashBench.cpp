@@ -73,6 +73,39 @@ void EventStash(benchmark::State& state, bool online) {
   state.SetComplexityN(state.range());
 }
 
+/// One event's cost with the given number waiting, offline as the game ships: the call that reports it and
+/// the frame after it, which is where the stash used to be written. Each run adds 200 events to what waits.
+void OneEvent(benchmark::State& state) {
+  platform::Headless machine;
+  const platform::LogFile log(machine.dataFolder / "log.txt");
+  app::RegisterTypes();
+  app::AddAssetFolders();
+  engine::World& world = engine::World::Instance();
+  TessalySdkRoot sdk(std::nullopt, "", "", "");
+  PlantStash(sdk.EventFactory(), state.range());
+  sdk.Start(true, true, std::nullopt);
+  const auto frame = [&] {
+    machine.Time().Advance(1.0 / 60);
+    world.Step();
+  };
+  for (int settling = 0; settling < 60 || !sdk.IsInitialized(); ++settling) frame();
+
+  double worst = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    const double seconds = SecondsFor([&] {
+      sdk.TrackCustomEvent("tap", {}, "");
+      frame();
+    });
+    state.SetIterationTime(seconds);
+    worst = std::max(worst, seconds);
+  }
+  state.counters["worst_us"] = worst * 1e6;
+  world.Clear();
+}
+
+BENCHMARK(OneEvent)->Arg(100)->Arg(10'000)->Iterations(200)->Repetitions(5)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
+
 void Sizes(benchmark::internal::Benchmark* bench) {
   bench->Arg(2'500)->Arg(5'000)->Arg(10'000)->Arg(20'000);
   bench->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)->Complexity();

@@ -24,12 +24,26 @@ FileSystem::Path FolderOf(const FileSystem::Path& file) {
   return file.has_parent_path() ? file.parent_path() : ".";
 }
 
+void WriteAll(const FileSystem::Path& file, int mode, std::string_view bytes) {
+  const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | mode | O_CLOEXEC, 0600));
+  if (!out) Fail("write", file);
+  while (!bytes.empty()) {
+    const ssize_t count = write(*out, bytes.data(), bytes.size());
+    if (count < 0 && errno != EINTR) Fail("write", file);
+    if (count > 0) bytes.remove_prefix(count);
+  }
+}
+
 }  // namespace
 
 void FileSystem::WriteChecked(const Path& file, std::string_view bytes) {
   Write(file, bytes);
   if (Read(file) != bytes) throw FileError(file.string() + " does not hold what was written to it");
   Sync(file);
+}
+
+void FileSystem::Append(const Path& file, std::string_view bytes) {
+  Write(file, Read(file).value_or("").append(bytes));
 }
 
 void FileSystem::Replace(const Path& file, std::string_view bytes) {
@@ -68,15 +82,9 @@ std::optional<std::string> DiskFileSystem::Read(const Path& file) {
   return bytes;
 }
 
-void DiskFileSystem::Write(const Path& file, std::string_view bytes) {
-  const Descriptor out(open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-  if (!out) Fail("write", file);
-  while (!bytes.empty()) {
-    const ssize_t count = write(*out, bytes.data(), bytes.size());
-    if (count < 0 && errno != EINTR) Fail("write", file);
-    if (count > 0) bytes.remove_prefix(count);
-  }
-}
+void DiskFileSystem::Write(const Path& file, std::string_view bytes) { WriteAll(file, O_TRUNC, bytes); }
+
+void DiskFileSystem::Append(const Path& file, std::string_view bytes) { WriteAll(file, O_APPEND, bytes); }
 
 void DiskFileSystem::Sync(const Path& path) {
   const Descriptor opened(open(path.c_str(), O_RDONLY | O_CLOEXEC));

@@ -24,6 +24,9 @@ public:
   virtual std::optional<std::string> Read(const Path& file) = 0;
   /// Creates or overwrites. The bytes are not safe until the file is synced.
   virtual void Write(const Path& file, std::string_view bytes) = 0;
+  /// Adds the bytes at the file's end, creating it when there is none. As safe as `Write`; a failure may
+  /// leave part of them. This one reads and rewrites the file: a disk should do better.
+  virtual void Append(const Path& file, std::string_view bytes);
   /// Makes a file's bytes, or a folder's list of names, survive a power cut.
   virtual void Sync(const Path& path) = 0;
   /// Atomic; replaces `to`.
@@ -49,6 +52,8 @@ public:
   bool Exists(const Path& path) override;
   std::optional<std::string> Read(const Path& file) override;
   void Write(const Path& file, std::string_view bytes) override;
+  /// One write(2) at the end of the file: a killed process leaves all of the bytes with the system.
+  void Append(const Path& file, std::string_view bytes) override;
   void Sync(const Path& path) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& file) override;

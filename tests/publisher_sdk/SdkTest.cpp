@@ -2,6 +2,8 @@
 
 #include "platform/FileSystem.h"
 #include "platform/Settings.h"
+#include "publisher_sdk/events/EventData.h"
+#include "publisher_sdk/queue/EventLocalStorage.h"
 
 namespace Tessaly::Sdk {
 
@@ -48,7 +50,10 @@ std::vector<SdkTest::Request> SdkTest::Sent(const std::string& text) const {
 }
 
 JsonValue::List SdkTest::Stashed(const std::string& name) const {
-  JsonValue::List events = EventsIn(platform.files->Read(platform.dataFolder / "_eventStash").value_or("[]"));
+  EventList stashed;
+  EventLocalStorage::Parse(platform.files->Read(EventLocalStorage::Path()).value_or(""), stashed);
+  EventLocalStorage::Replay(platform.files->Read(EventLocalStorage::JournalPath()).value_or(""), stashed);
+  JsonValue::List events = EventsIn(ToJson(stashed));
   std::erase_if(events,
                 [&](const JsonValue& event) { return !name.empty() && event["event_name"].Text() != name; });
   return events;

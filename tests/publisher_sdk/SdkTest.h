@@ -34,7 +34,7 @@ protected:
   void Track(int count);
 
   std::vector<Request> Sent(const std::string& text) const;
-  /// The events in the stash file: all, or those of one name.
+  /// The events that the stash and its journal hold, as the next run reads them: all, or those of one name.
   JsonValue::List Stashed(const std::string& name = "") const;
   static JsonValue::List EventsIn(const std::string& json);
   /// The object's keys, separated by blanks.

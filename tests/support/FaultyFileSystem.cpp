@@ -59,6 +59,15 @@ void FaultyFileSystem::Write(const Path& file, std::string_view bytes) {
   entry->bytes = bytes;
 }
 
+void FaultyFileSystem::Append(const Path& file, std::string_view bytes) {
+  if (lasting && struck) Operate();
+  auto& entry = names[file];
+  if (!entry) entry = std::make_shared<File>();
+  entry->bytes += bytes.substr(0, bytes.size() / 2);
+  Operate();
+  entry->bytes += bytes.substr(bytes.size() / 2);
+}
+
 void FaultyFileSystem::Sync(const Path& path) {
   Operate();
   if (auto file = names.find(path); file != names.end()) {

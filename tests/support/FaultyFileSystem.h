@@ -32,6 +32,8 @@ public:
   bool Exists(const Path& path) override;
   std::optional<std::string> Read(const Path& file) override;
   void Write(const Path& file, std::string_view bytes) override;
+  /// A failing append leaves half of its bytes.
+  void Append(const Path& file, std::string_view bytes) override;
   void Sync(const Path& path) override;
   void Rename(const Path& from, const Path& to) override;
   void Remove(const Path& file) override;

@@ -1,6 +1,8 @@
 #include "publisher_sdk/queue/EventLocalStorage.h"
 
+#include <algorithm>
 #include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/FileSystem.h"
@@ -28,10 +30,52 @@ bool Attempt(const std::string& complaint, const auto& work) {
 
 std::filesystem::path EventLocalStorage::Path() { return platform::Current().dataFolder / "_eventStash"; }
 
-void EventLocalStorage::SaveToFile(const EventList& events) {
+std::filesystem::path EventLocalStorage::JournalPath() { return Path() += "-journal"; }
+
+bool EventLocalStorage::SaveToFile(const EventList& events) {
   Logger::LogVerbose("Writing event stash " + Path().string());
   WriteJson(events, buffer);
-  Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); });
+  if (!Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); })) return false;
+  stashBytes = buffer.size();
+  journalBytes = 0;
+  unsynced = journalNamed = false;
+  return Attempt("Error during event journal removal ", [] { Files().Remove(JournalPath()); });
+}
+
+bool EventLocalStorage::Append(std::span<const SharedEvent> events) {
+  // A line that a failed write left open is closed first, so that it spoils only itself.
+  buffer.assign(mayEndInPart ? "\n" : "");
+  for (const SharedEvent& event : events) buffer.append(event->ToJson()) += '\n';
+  return AppendBuffer();
+}
+
+bool EventLocalStorage::AppendLeft(const std::vector<std::string>& uuids) {
+  buffer.assign(mayEndInPart ? "\n" : "");
+  buffer.append(JsonValue(JsonValue::List(uuids.begin(), uuids.end())).ToJson()) += '\n';
+  return AppendBuffer();
+}
+
+bool EventLocalStorage::AppendBuffer() {
+  mayEndInPart =
+      !Attempt("Error during event journal write ", [&] { Files().Append(JournalPath(), buffer); });
+  if (!mayEndInPart) journalBytes += buffer.size();
+  unsynced |= !mayEndInPart;
+  return !mayEndInPart;
+}
+
+void EventLocalStorage::SyncJournal() {
+  if (!std::exchange(unsynced, false)) return;
+  Attempt("Error during event journal sync ", [&] {
+    Files().Sync(JournalPath());
+    if (!journalNamed) Files().Sync(JournalPath().parent_path());
+    journalNamed = true;
+  });
+}
+
+bool EventLocalStorage::JournalOutgrewStash() const {
+  // Below this, reading the journal at the start takes no time worth saving.
+  constexpr std::size_t Small = 1 << 20;
+  return journalBytes > std::max(stashBytes, Small);
 }
 
 EventList EventLocalStorage::LoadFromFile() {
@@ -43,14 +87,19 @@ EventList EventLocalStorage::LoadFromFile() {
     Parse(*text, events);
   });
   if (!isSound) Attempt("Exception during keeping event stash aside ", [] { Files().KeepAside(Path()); });
+  Attempt("Exception during loading event journal ", [&] {
+    if (const auto journal = Files().Read(JournalPath())) Replay(*journal, events);
+  });
   return events;
 }
 
 void EventLocalStorage::RemoveFile() {
   Attempt("Exception during removing file with event stash ", [] {
-    if (!Files().Exists(Path())) return;
-    Logger::LogVerbose("Deleting event stash " + Path().string());
-    Files().Remove(Path());
+    for (const auto& path : {Path(), JournalPath()}) {
+      if (!Files().Exists(path)) continue;
+      Logger::LogVerbose("Deleting event stash " + path.string());
+      Files().Remove(path);
+    }
   });
 }
 
@@ -63,6 +112,37 @@ void EventLocalStorage::Parse(std::string_view text, EventList& events) {
     auto* fields = item.As<JsonValue::Map>();
     if (!fields) throw std::runtime_error("An event is not an object");
     events.push_back(std::make_shared<EventData>(std::move(*fields)));
+  }
+}
+
+void EventLocalStorage::Replay(std::string_view journal, EventList& events) {
+  std::unordered_map<std::string, EventData*> held;
+  for (const SharedEvent& event : events) {
+    if (const auto* uuid = (*event)["event_uuid"].As<std::string>()) held.emplace(*uuid, event.get());
+  }
+  for (auto end = journal.find('\n'); end != journal.npos; end = journal.find('\n')) {
+    const std::string_view line = journal.substr(0, end);
+    journal.remove_prefix(end + 1);
+    if (line.empty()) continue;
+    JsonValue record = JsonValue::TryParse(line);
+    if (auto* fields = record.As<JsonValue::Map>()) {
+      const auto* uuid = record["event_uuid"].As<std::string>();
+      const auto known = uuid ? held.find(*uuid) : held.end();
+      if (known != held.end()) {
+        *known->second = EventData(std::move(*fields));
+      } else {
+        const std::string key = uuid ? *uuid : "";
+        events.push_back(std::make_shared<EventData>(std::move(*fields)));
+        if (!key.empty()) held.emplace(key, events.back().get());
+      }
+    } else if (const auto* uuids = record.As<JsonValue::List>()) {
+      UuidSet left;
+      for (const JsonValue& uuid : *uuids) left.insert(uuid.ToString());
+      std::erase_if(events, [&](const SharedEvent& event) { return event->IsAmong(left); });
+      for (const std::string& uuid : left) held.erase(uuid);
+    } else {
+      Logger::LogError("Skipping a line of the event journal that is not a change: " + std::string(line));
+    }
   }
 }
 

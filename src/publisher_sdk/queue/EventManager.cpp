@@ -1,6 +1,8 @@
 #include "publisher_sdk/queue/EventManager.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/scene/Time.h"
 #include "publisher_sdk/Logger.h"
@@ -9,9 +11,10 @@ namespace Tessaly::Sdk::Network {
 namespace {
 
 constexpr std::chrono::days EventLifetime{14};
-/// Beyond this many events the stash is too long to write for every change, and changes share a write.
-constexpr std::size_t Backlog = 300;
-constexpr double BacklogSaveDelay = 0.25;
+/// Stamps of more than this share of the stash, in one frame, make a new stash rather than lines.
+constexpr std::size_t StampedShare = 16;
+/// A new stash waits this long, so that it does not fall in the frame of the work that called for it.
+constexpr double FoldDelay = 0.25;
 
 bool HasExpired(const EventData& event, UtcTime now) {
   const auto generatedAt = ParseRoundTrip(event["generated_at"].ToString());
@@ -23,11 +26,13 @@ bool HasExpired(const EventData& event, UtcTime now) {
 EventManager::EventManager(IQueueSender& sendWorker, EventQueue& eventQueue)
     : sendWorker(sendWorker), eventQueue(eventQueue) {
   sendWorker.OnQueueChanged.Subscribe(this, &EventManager::OnQueueChanged);
+  sendWorker.OnStamped.Subscribe(this, &EventManager::OnStamped);
 }
 
 void EventManager::SendEvent(EventData event) {
-  eventQueue.Enqueue(std::make_shared<EventData>(std::move(event)));
-  OnQueueChanged();
+  auto shared = std::make_shared<EventData>(std::move(event));
+  eventQueue.Enqueue(shared);
+  AfterWrite(localStorage.Append({&shared, 1}));
 }
 
 void EventManager::SendEventForced(EventData event) {
@@ -35,21 +40,16 @@ void EventManager::SendEventForced(EventData event) {
   SendEvent(std::move(event));
 }
 
-void EventManager::Pause() {
-  paused = true;
-  sendWorker.Pause();
-}
+void EventManager::Pause() { sendWorker.Pause(); }
 
 void EventManager::Unpause() {
-  paused = false;
   sendWorker.ForceSendNextTick();
   sendWorker.Unpause();
 }
 
 void EventManager::SaveQueueInFile() {
   Logger::LogVerbose("TessalySDKRoot SaveQueueInFile()");
-  dueSave.Stop();
-  lastSaveFrame = engine::Time::Frame();
+  dueFold.Stop();
   eventQueue.GetAllEvents(snapshot);
   localStorage.SaveToFile(snapshot);
   snapshot.clear();
@@ -69,21 +69,56 @@ void EventManager::RestoreQueueFromFile() {
 }
 
 void EventManager::OnQueueChanged() {
-  // A paused game may never see another frame.
-  if (paused) return SaveQueueInFile();
-  if (dueSave) return;
-  if (eventQueue.CountWithSentBuffer() > Backlog) {
-    dueSave = routines.Start(SaveAfter(engine::RealSeconds(BacklogSaveDelay)));
-  } else if (lastSaveFrame == engine::Time::Frame()) {
-    // Every write waits for the disk, so the rest of a burst shares one.
-    dueSave = routines.Start(SaveAfter(engine::EndOfFrame()));
-  } else {
-    SaveQueueInFile();
+  // Events only move into the sent buffer and out of it, and the journal notes only those that leave.
+  std::vector<std::string> left;
+  bool nameless = false;
+  for (const SharedEvent& event : eventQueue.TakeDeparted()) {
+    const auto* uuid = (*event)["event_uuid"].As<std::string>();
+    if (uuid) left.push_back(*uuid);
+    nameless |= !uuid;
   }
+  // An event without a uuid can only leave the stash in a new one.
+  if (nameless) return SaveQueueInFile();
+  if (!left.empty()) AfterWrite(localStorage.AppendLeft(left));
 }
 
-engine::Routine EventManager::SaveAfter(engine::Wait wait) {
-  co_await wait;
+void EventManager::OnStamped(const EventList& events) {
+  // The stash that is due will hold them as they are now.
+  if (dueFold) return;
+  if (engine::Time::Frame() != stampFrame) stampedInFrame = 0;
+  stampFrame = engine::Time::Frame();
+  stampedInFrame += events.size();
+  // A pass that stamps much of what waits, as the first of a run does, costs less as one new stash. Only the
+  // stamps wait for it: a kill before then sends those events as if for the first time.
+  if (stampedInFrame * StampedShare > eventQueue.CountWithSentBuffer()) {
+    dueFold = routines.Start(FoldSoon());
+    return;
+  }
+  for (const SharedEvent& event : events) {
+    // Those that left while the send was under way stay out.
+    if (eventQueue.Holds(event)) stamped.push_back(event);
+  }
+  if (!stamped.empty()) AfterWrite(localStorage.Append(stamped));
+  stamped.clear();
+}
+
+void EventManager::AfterWrite(bool written) {
+  if (written) SyncWhenFrameEnds();
+  // What the journal could not take, the stash will.
+  if (!dueFold && (!written || localStorage.JournalOutgrewStash())) dueFold = routines.Start(FoldSoon());
+}
+
+void EventManager::SyncWhenFrameEnds() {
+  if (!dueSync) dueSync = routines.Start(SyncAtEndOfFrame());
+}
+
+engine::Routine EventManager::SyncAtEndOfFrame() {
+  co_await engine::EndOfFrame();
+  localStorage.SyncJournal();
+}
+
+engine::Routine EventManager::FoldSoon() {
+  co_await engine::RealSeconds(FoldDelay);
   SaveQueueInFile();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/scene/Object.h"
@@ -10,7 +11,8 @@
 
 namespace Tessaly::Sdk::Network {
 
-/// Puts events into the queue, and keeps the stash in step with it.
+/// Puts events into the queue, and keeps the stash in step with it: every change is on disk before the call
+/// that made it returns.
 class EventManager : public engine::Object {
 public:
   EventManager(IQueueSender& sendWorker, EventQueue& eventQueue);
@@ -20,21 +22,32 @@ public:
   void Pause();
   void Unpause();
 
+  /// Writes the stash whole, which folds the journal into it.
   void SaveQueueInFile();
   /// Queues what earlier runs left unconfirmed, unless it has expired.
   void RestoreQueueFromFile();
 
 private:
+  /// Notes the events that have left the queue and the sent buffer since the last change.
   void OnQueueChanged();
-  engine::Routine SaveAfter(engine::Wait wait);
+  void OnStamped(const EventList& events);
+  /// A line is synced at the frame's end. A long journal, or a change that it could not take, goes into a
+  /// new stash soon after; nothing that the journal holds is lost meanwhile.
+  void AfterWrite(bool written);
+  engine::Routine FoldSoon();
+  /// Syncing every line would make each event wait for the disk: a frame's lines share one sync.
+  void SyncWhenFrameEnds();
+  engine::Routine SyncAtEndOfFrame();
 
   IQueueSender& sendWorker;
   EventQueue& eventQueue;
   EventLocalStorage localStorage;
   EventList snapshot;
-  bool paused = false;
-  std::int64_t lastSaveFrame = -1;
-  engine::RoutineHandle dueSave;
+  EventList stamped;  ///< Reused by every send attempt.
+  std::int64_t stampFrame = -1;
+  std::size_t stampedInFrame = 0;
+  engine::RoutineHandle dueFold;
+  engine::RoutineHandle dueSync;
   RoutineGroup routines;
 };
 

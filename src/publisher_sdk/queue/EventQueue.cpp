@@ -1,27 +1,34 @@
 #include "publisher_sdk/queue/EventQueue.h"
 
+#include <iterator>
 #include <utility>
 
 #include "publisher_sdk/events/EventData.h"
 
 namespace Tessaly::Sdk {
-namespace {
-
-using EventsById = std::map<std::int64_t, SharedEvent>;
-
-void RemoveRange(EventsById& events, std::int64_t firstId, std::int64_t lastId) {
-  if (firstId <= lastId) events.erase(events.lower_bound(firstId), events.upper_bound(lastId));
-}
-
-void RemoveByUuid(EventsById& events, const UuidSet& uuids) {
-  std::erase_if(events, [&](const auto& entry) { return entry.second->IsAmong(uuids); });
-}
-
-}  // namespace
 
 void EventQueue::Enqueue(SharedEvent event) {
   const std::scoped_lock guard(lock);
+  ++entries[event.get()];
   queued.emplace_hint(queued.end(), currentId++, std::move(event));
+}
+
+void EventQueue::Erase(EventsById& events, EventsById::iterator first, EventsById::iterator last) {
+  for (auto entry = first; entry != last; ++entry) {
+    const auto count = entries.find(entry->second.get());
+    if (--count->second > 0) continue;
+    entries.erase(count);
+    departed.push_back(entry->second);
+  }
+  events.erase(first, last);
+}
+
+void EventQueue::EraseAmong(EventsById& events, const UuidSet& uuids) {
+  for (auto entry = events.begin(); entry != events.end();) {
+    const auto next = std::next(entry);
+    if (entry->second->IsAmong(uuids)) Erase(events, entry, next);
+    entry = next;
+  }
 }
 
 std::optional<EventQueue::Chunk> EventQueue::TryDequeue(int chunkSize) const {
@@ -46,22 +53,22 @@ void EventQueue::MoveToSentBuffer(std::int64_t firstId, std::int64_t lastId) {
 
 void EventQueue::RemoveFromSentBuffer(std::int64_t firstId, std::int64_t lastId) {
   const std::scoped_lock guard(lock);
-  RemoveRange(sentBuffer, firstId, lastId);
+  if (firstId <= lastId) Erase(sentBuffer, sentBuffer.lower_bound(firstId), sentBuffer.upper_bound(lastId));
 }
 
 void EventQueue::RemoveFromQueue(std::int64_t firstId, std::int64_t lastId) {
   const std::scoped_lock guard(lock);
-  RemoveRange(queued, firstId, lastId);
+  if (firstId <= lastId) Erase(queued, queued.lower_bound(firstId), queued.upper_bound(lastId));
 }
 
 void EventQueue::RemoveFromSentBufferByUUID(const UuidSet& uuids) {
   const std::scoped_lock guard(lock);
-  RemoveByUuid(sentBuffer, uuids);
+  EraseAmong(sentBuffer, uuids);
 }
 
 void EventQueue::RemoveFromQueueByUUID(const UuidSet& uuids) {
   const std::scoped_lock guard(lock);
-  RemoveByUuid(queued, uuids);
+  EraseAmong(queued, uuids);
 }
 
 void EventQueue::GetAllEvents(EventList& list) const {
@@ -75,6 +82,16 @@ EventList EventQueue::GetAllEventsList() const {
   EventList list;
   GetAllEvents(list);
   return list;
+}
+
+bool EventQueue::Holds(const SharedEvent& event) const {
+  const std::scoped_lock guard(lock);
+  return entries.contains(event.get());
+}
+
+EventList EventQueue::TakeDeparted() {
+  const std::scoped_lock guard(lock);
+  return std::exchange(departed, {});
 }
 
 std::size_t EventQueue::Count() const {

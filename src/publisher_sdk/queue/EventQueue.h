@@ -5,6 +5,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <unordered_map>
 
 #include "publisher_sdk/events/EventList.h"
 
@@ -41,12 +42,26 @@ public:
   std::size_t Count() const;
   std::size_t CountWithSentBuffer() const;
 
+  /// Whether the event is in the queue or the sent buffer.
+  bool Holds(const SharedEvent& event) const;
+  /// The events that have left both the queue and the sent buffer since the last call. One that a send
+  /// queued again before its chunk left never left.
+  EventList TakeDeparted();
+
 private:
+  using EventsById = std::map<std::int64_t, SharedEvent>;
+
+  void Erase(EventsById& events, EventsById::iterator first, EventsById::iterator last);
+  void EraseAmong(EventsById& events, const UuidSet& uuids);
+
   const int maxChunkSize;
   mutable std::mutex lock;
-  std::map<std::int64_t, SharedEvent> queued;
-  std::map<std::int64_t, SharedEvent> sentBuffer;
+  EventsById queued;
+  EventsById sentBuffer;
   std::int64_t currentId = 0;
+  /// How many entries of the queue and the sent buffer hold each event.
+  std::unordered_map<const EventData*, int> entries;
+  EventList departed;
 };
 
 }  // namespace Tessaly::Sdk

@@ -15,6 +15,8 @@ public:
   virtual void Unpause() = 0;
 
   engine::Event<EventQueue&> OnQueueChanged;
+  /// Events of the queue or the sent buffer that a send attempt stamped.
+  engine::Event<const EventList&> OnStamped;
 };
 
 }  // namespace Tessaly::Sdk::Network

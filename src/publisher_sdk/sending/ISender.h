@@ -22,6 +22,8 @@ public:
   /// Carries the events that were left out of the batch. Raised before `onComplete`, so that they are
   /// queued again by the time their chunk leaves the stash.
   engine::Event<const EventList&> OnSuccessfulSend;
+  /// A send attempt has stamped these events, and the stash should hold them as they are now.
+  engine::Event<const EventList&> OnStamped;
 };
 
 }  // namespace Tessaly::Sdk::Network

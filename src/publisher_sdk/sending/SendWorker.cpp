@@ -24,6 +24,7 @@ SendWorker::SendWorker(EventQueue& eventQueue, ISender& sender, int intervalSeco
   sender.OnInvalidEvents.Subscribe(this, &SendWorker::OnInvalidEvents);
   sender.OnTimeout.Subscribe(this, &SendWorker::OnTimeout);
   sender.OnSuccessfulSend.Subscribe(this, &SendWorker::OnSuccessfulSend);
+  sender.OnStamped.Subscribe(this, [this](const EventList& events) { OnStamped.Raise(events); });
 }
 
 void SendWorker::Tick() {

@@ -12,7 +12,7 @@ namespace {
 
 constexpr double DelayOnErrorSeconds = 5;
 
-void Stamp(const EventList& events, const Session::ISessionProvider& session) {
+void Stamp(const EventList& events, const Session::ISessionProvider& session, const ISender& sender) {
   const OptionalText sessionId = session.CurrentSessionId();
   const OptionalText tessalyId = session.TessalyId();
   for (const SharedEvent& event : events) {
@@ -21,6 +21,7 @@ void Stamp(const EventList& events, const Session::ISessionProvider& session) {
     event->SetTessalyIdIfNull(tessalyId);
     event->CollectSentAt();
   }
+  sender.OnStamped.Raise(events);
 }
 
 /// The events that a failure's message refuses. A proxy's error page, or any other text, names none.
@@ -74,7 +75,7 @@ engine::Routine Sender::SendAsync(SharedEvent event, std::function<void()> onCom
 }
 
 engine::Task<EventList> Sender::PostBatch(EventList events) {
-  Stamp(events, session);
+  Stamp(events, session, *this);
   EventList batch;
   EventList remainder;
   for (const SharedEvent& event : events) {
@@ -105,7 +106,7 @@ int Sender::BatchSize() const { return knowledge.SDKSettings().EventQueueSize / 
 
 engine::Routine FileSender::SendAsync(EventList events, std::function<void()>) {
   co_await engine::RealSeconds(0.1);
-  Stamp(events, session);
+  Stamp(events, session, *this);
   // Each event keeps its text, which spares the frame that next writes the stash this work.
   for (const SharedEvent& event : events) event->ToJson();
 }

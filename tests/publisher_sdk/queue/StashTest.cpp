@@ -1,4 +1,8 @@
+#include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "publisher_sdk/SdkTest.h"
 #include "publisher_sdk/queue/EventLocalStorage.h"
@@ -11,6 +15,14 @@ class StashTest : public SdkTest {
 protected:
   StashTest() { SetAddresses("", ""); }
   void Plant(const std::string& text) { platform.files->Write(path, text); }
+  /// Ends the run, and puts a new disk in memory in place of the last.
+  support::FaultyFileSystem& FreshFaultyDisk() {
+    sdk.reset();
+    auto owned = std::make_unique<support::FaultyFileSystem>();
+    support::FaultyFileSystem& disk = *owned;
+    platform.files = std::move(owned);
+    return disk;
+  }
 
   const std::filesystem::path path = EventLocalStorage::Path();
 };
@@ -38,10 +50,7 @@ TEST_F(StashTest, ADamagedStashIsKeptAsideAndGivesWhatCameBeforeTheDamage) {
 
 TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothing) {
   for (int operations = 0;; ++operations) {
-    sdk.reset();
-    auto owned = std::make_unique<support::FaultyFileSystem>();
-    support::FaultyFileSystem& disk = *owned;
-    platform.files = std::move(owned);
+    support::FaultyFileSystem& disk = FreshFaultyDisk();
     disk.Plant(path, R"([{"event_name":"precious"}])");
     Construct();
     disk.CutPowerAfter(operations);
@@ -54,6 +63,69 @@ TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothing) {
   }
 }
 
+TEST_F(StashTest, TheJournalIsReadOverTheStashAndWhatAKillCutShortIsSkipped) {
+  const std::string a = R"({"event_name":"a","event_uuid":"1"})",
+                    b = R"({"event_name":"b","event_uuid":"2"})",
+                    c = R"({"event_name":"c","event_uuid":"3"})";
+  const struct {
+    std::optional<std::string> stash;
+    std::string journal;
+    std::vector<std::string> restored;
+  } cases[] = {
+      {"[" + a + "," + b + "]", c + "\n", {"a", "b", "c"}},
+      {std::nullopt, a + "\n" + b + "\n", {"a", "b"}},
+      // A kill between writing the stash whole and removing the journal.
+      {"[" + a + "]", a + "\n", {"a"}},
+      {"[" + a + "," + b + "]", c + "\n" + R"(["1","3"])" + "\n", {"b"}},
+      {"[" + a + "]", b + "\n" + c.substr(0, 20), {"a", "b"}},
+      // A write that failed, and the next one after it.
+      {"[" + a + "]", b.substr(0, 20) + "\n" + c + "\n", {"a", "c"}},
+  };
+  for (const auto& [stash, journal, restored] : cases) {
+    platform.files->Remove(path);
+    if (stash) Plant(*stash);
+    platform.files->Write(EventLocalStorage::JournalPath(), journal);
+    Construct();
+    sdk->NetworkManager().Initialize();
+    std::vector<std::string> names;
+    for (const JsonValue& event : Stashed()) names.push_back(event["event_name"].ToString());
+    EXPECT_EQ(names, restored) << journal;
+    EXPECT_FALSE(platform.files->Exists(EventLocalStorage::JournalPath())) << journal;
+  }
+}
+
+TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothingOfTheJournal) {
+  for (const auto names : {support::FaultyFileSystem::Names::Kept, support::FaultyFileSystem::Names::Lost}) {
+    for (int operations = 0;; ++operations) {
+      support::FaultyFileSystem& disk = FreshFaultyDisk();
+      disk.Plant(path, R"([{"event_name":"precious"}])");
+      disk.Plant(EventLocalStorage::JournalPath(), R"({"event_name":"journaled","event_uuid":"1"})"
+                                                   "\n");
+      Construct();
+      disk.CutPowerAfter(operations);
+      sdk->Start(true, true, std::nullopt);
+      Run(1);
+      const bool struck = disk.Struck();
+      disk.Reboot(names);
+      ASSERT_EQ(Stashed("precious").size(), 1u) << operations;
+      ASSERT_EQ(Stashed("journaled").size(), 1u) << operations;
+      if (!struck) break;
+    }
+  }
+}
+
+TEST_F(StashTest, WhatWasTrackedSurvivesAPowerCutOnceItsFrameIsOver) {
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
+  Launch();
+  Track(400);
+  Run(1);
+  Track(5);
+  Step();
+  disk.CutPowerAfter(0);
+  disk.Reboot(support::FaultyFileSystem::Names::Lost);
+  EXPECT_EQ(Stashed("custom").size(), 405u);
+}
+
 TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
   Launch();
   sdk->TrackLaunch(std::nan(""), HUGE_VAL, 1);
@@ -62,20 +134,74 @@ TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
   EXPECT_EQ(Stashed("launch").size(), 1u);
 }
 
-TEST_F(StashTest, WithABacklogChangesShareAWriteButAPauseDoesNotWait) {
+/// The uuids of events, sorted.
+std::vector<std::string> UuidsOf(const JsonValue::List& events) {
+  std::vector<std::string> uuids;
+  for (const JsonValue& event : events) uuids.push_back(event["event_uuid"].ToString());
+  std::ranges::sort(uuids);
+  return uuids;
+}
+
+TEST_F(StashTest, AQueuedEventIsOnDiskBeforeTheCallReturnsWhateverTheBacklog) {
+  for (const int backlog : {0, 1, 400}) {
+    platform.files->Remove(path);
+    Launch();
+    Track(backlog);
+    Run(1);
+    // A purchase, and what it gave, in one frame; then the game is killed: no frame ends, nothing pauses.
+    sdk->TrackCustomEvent("gold", {}, "");
+    sdk->TrackPurchase("sku", "id", "", "", EventPlacementType::Main, "group");
+    const auto held = UuidsOf(EventsIn(sdk->NetworkManager().EventQueueJson()));
+    Construct();
+    sdk->NetworkManager().Initialize();
+    EXPECT_EQ(UuidsOf(Stashed()), held) << backlog;
+    EXPECT_EQ(Stashed("purchase").size(), 1u) << backlog;
+  }
+}
+
+TEST_F(StashTest, AfterEveryFrameTheDiskHoldsWhatTheQueueHolds) {
+  SetAddresses("https://main.test/", "");
+  // Older runs wrote events without a uuid.
+  Plant(R"([{"event_name":"nameless"}])");
+  Launch();
+  Track(400);
+  sdk->TrackPurchase("sku", "id", "", "", EventPlacementType::Main, "group");
+  const auto held = [&] { return EventsIn(sdk->NetworkManager().EventQueueJson()); };
+  for (int frame = 0; frame < 3 * 60; ++frame) {
+    Step();
+    if (frame % 20 == 0) Track(1);
+    ASSERT_EQ(UuidsOf(Stashed()), UuidsOf(held())) << frame;
+  }
+  // They were confirmed, and left.
+  EXPECT_LT(held().size(), 100u);
+}
+
+TEST_F(StashTest, ALongJournalIsFoldedIntoTheStashSoonAfter) {
+  Launch();
+  const auto journal = [&] { return platform.files->Read(EventLocalStorage::JournalPath()).value_or(""); };
+  Track(3000);
+  EXPECT_GT(journal().size(), platform.files->Read(path).value_or("").size());
+  EXPECT_EQ(Stashed("custom").size(), 3000u);
+  Run(0.5);
+  EXPECT_EQ(journal(), "");
+  EXPECT_EQ(Stashed("custom").size(), 3000u);
+}
+
+TEST_F(StashTest, WithABacklogAChangeDoesNotRewriteTheStashAndAPauseDoesNotWait) {
   Launch();
   Track(400);
   Run(1);
   log.clear();
   Track(50);
   Run(1);
-  EXPECT_EQ(Logged("Writing event stash"), 1);
+  EXPECT_EQ(Logged("Writing event stash"), 0);
   EXPECT_EQ(Stashed("custom").size(), 450u);
 
   Track(1);
   world.SetPaused(true);
   Track(1);
   EXPECT_EQ(Stashed("custom").size(), 452u);
+  world.SetPaused(false);
 }
 
 }  // namespace

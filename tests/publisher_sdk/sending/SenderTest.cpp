@@ -67,6 +67,22 @@ TEST_F(SenderTest, AFailureHalvesTheBatchAndTheOtherHalfNeverLeavesTheStash) {
   EXPECT_TRUE(Stashed().empty());
 }
 
+TEST_F(SenderTest, AKillRightAfterAConfirmationKeepsWhatTheBatchLeftOutAndNothingItPosted) {
+  Track(400);
+  // Every chunk fails once, so that each is posted again in half.
+  int failures = 4;
+  trouble = [&](const Request& request) {
+    return FakePublisher::Asks(request, "batch") && failures-- > 0 ? Trouble(Response{502}) : Trouble();
+  };
+  Flush();
+  for (int frame = 0; frame < 10 * 60 && publisher.Accepted("custom").empty(); ++frame) Step();
+  const std::size_t accepted = publisher.Accepted("custom").size();
+  ASSERT_GT(accepted, 0u);
+  Construct();
+  sdk->NetworkManager().Initialize();
+  EXPECT_EQ(Stashed("custom").size(), 400 - accepted);
+}
+
 TEST_F(SenderTest, AnUnauthorisedPostIsRepeatedUnchanged) {
   Track(100);
   FailOnce({401});
