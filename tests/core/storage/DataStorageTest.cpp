@@ -1,5 +1,6 @@
 #include "core/storage/DataStorage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/AssetFolders.h"
@@ -7,12 +8,16 @@
 #include "core/storage/LegacyDataStorages.h"
 #include "core/storage/SettingsDataStorage.h"
 #include "engine/format/FormatError.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "support/EngineTest.h"
 #include "support/FaultyFileSystem.h"
 #include "support/SampleSave.h"
+#include "support/Shell.h"
 
 using namespace CommonDataStorageExtension;
 using support::FaultyFileSystem;
+using testing::HasSubstr;
 using testing::Pair;
 
 namespace {
@@ -167,6 +172,29 @@ TEST_F(DataStorageTest, ASaveOfALaterVersionLoadsWhatThisOneKnowsAndKeepsTheRest
     EXPECT_EQ(disk->Contents()[storage.Path()], bytes);
   }
   EXPECT_EQ(disk->Contents().size(), 2u);
+}
+
+TEST(GameSave, KeepsTheRecordsOfALaterVersionThatItsOwnObjectsWouldStoreUnderTheirKeys) {
+  const platform::TemporaryFolder data;
+  platform::DiskFileSystem disk;
+  const auto corpus = app::SourceFolder() / "tests/fuzz/corpus/binary";
+  disk.Write(data.Path() / "settings.dat", disk.Read(corpus / "later-settings.dat").value());
+  disk.Write(data.Path() / "city1.dat", disk.Read(corpus / "later-city.dat").value());
+  const auto log = data.Path() / "log";
+
+  const auto [exitCode, output] = support::Shell(
+      fmt::format("harrowby-replay --data-dir {} --log {} - <<'END'\nwait 5\nrestart\nwait 1\nEND",
+                  data.Path().string(), log.string()));
+  ASSERT_EQ(exitCode, 0) << output;
+  EXPECT_THAT(disk.Read(data.Path() / "settings.dat").value(), HasSubstr("HalloweenEvent+HauntingsData"));
+  EXPECT_THAT(disk.Read(data.Path() / "city1.dat").value(), HasSubstr("BulbFactoryData+Line"));
+  const std::string logged = disk.Read(log).value();
+  for (const std::string_view key : {"halloween-2027", "bulb-factory"}) {
+    const std::string line = fmt::format("{} keeps the other version's record", key);
+    std::size_t lines = 0;
+    for (auto at = logged.find(line); at != std::string::npos; at = logged.find(line, at + 1)) ++lines;
+    EXPECT_EQ(lines, 2u) << "once in each of the two runs";
+  }
 }
 
 TEST_F(DataStorageTest, TypedAccessConvertsPlainValuesOnly) {
