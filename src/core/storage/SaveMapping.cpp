@@ -164,6 +164,9 @@ std::string RegisteredName(const Type& type) {
 /// Makes the values of one save. What does not fit is left out and logged, so that the rest still loads.
 class Loader {
 public:
+  /// Without `keep`, an entry that would be kept unknown throws `SaveFormatError`.
+  explicit Loader(bool keep) : keep(keep) {}
+
   /// The value of one entry: a registered save record or a plain value, or else the entry kept unknown.
   /// None when it is dropped.
   std::optional<engine::Value> Entry(std::string_view key, const SaveNode& node) {
@@ -199,6 +202,7 @@ private:
 
   std::optional<engine::Value> Unknown(const SaveNode& node, std::string_view why) {
     const std::string stored = std::visit(StoredName(), node.value);
+    if (!keep) throw SaveFormatError(stored + ", " + std::string(why));
     // Shared references are written out in full, so a small file could keep a huge tree.
     std::size_t size = 0;
     AddSize(node, size, MaxKept - kept);
@@ -259,7 +263,8 @@ private:
     }
   }
 
-  /// Changes nothing when it throws.
+  /// Changes nothing when it throws, but for a list of lists: that is read in place, and may be left
+  /// resized and partly read.
   void Read(const SaveNode& node, const Type& type, void* instance) {
     if (node.If<std::monostate>()) return;
     switch (type.kind) {
@@ -298,6 +303,7 @@ private:
 
   static constexpr std::size_t MaxKept = 1 << 20;
 
+  const bool keep;
   std::size_t kept = 0;  ///< The size of what is kept unknown so far.
   std::string entry;
   std::set<std::string> reported;  ///< Fields already logged, each once for the whole save.
@@ -316,11 +322,13 @@ SaveNode ToSaveNode(const engine::Value& value) {
 }
 
 void FromSaveNode(const SaveNode& node, engine::Value& value) {
-  value = Loader().Entry({}, node).value_or(engine::Value());
+  value = Loader(/*keep*/ true).Entry("the value", node).value_or(engine::Value());
 }
 
+engine::Value KnownValue(const SaveNode& node) { return *Loader(/*keep*/ false).Entry("the value", node); }
+
 void FromSaveNode(const SaveNode& node, std::map<std::string, engine::Value, std::less<>>& map) {
-  Loader loader;
+  Loader loader(/*keep*/ true);
   for (const auto& [key, entry] : node.As<SaveNode::Dictionary>().entries) {
     if (auto value = loader.Entry(key, entry)) map[key] = std::move(*value);
   }

@@ -178,6 +178,12 @@ TEST_F(Serializers, AFieldSavedAsAnotherTypeKeepsItsDefaultAndTheRestLoads) {
   }
 }
 
+TEST_F(Serializers, AValueOfOneTypeRefusesARecordItDoesNotKnowAndKeepsNothing) {
+  Street::Data data;
+  EXPECT_THROW(FromSaveNode({SaveNode::Object{"Unheard.Of"}}, data), SaveFormatError);
+  EXPECT_EQ(Logged("Keeping"), 0);
+}
+
 TEST_F(Serializers, RefuseToWriteARecordThatCouldNotBeReadBack) {
   struct Unregistered : AbstractPersistentData {};
   const std::shared_ptr<AbstractPersistentData> record = std::make_shared<Unregistered>();
