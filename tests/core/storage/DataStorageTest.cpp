@@ -151,6 +151,10 @@ TEST_F(DataStorageTest, ASaveOfALaterVersionLoadsWhatThisOneKnowsAndKeepsTheRest
   const auto cityFile = FileUtils::GetDocumentPath("city1");
   disk->Plant(settingsFile, sample("later-settings.dat"));
   disk->Plant(cityFile, sample("later-city.dat"));
+  // The city as a version before binary saves wrote it.
+  const JsonSerializer json;
+  const std::string jsonCity = json.Serialize(BinarySerializer().Deserialize(sample("later-city.dat")));
+  disk->Plant(FileUtils::GetDocumentPath("city2"), jsonCity);
 
   SettingsDataStorage settings(settingsFile, std::make_unique<BinarySerializer>());
   EXPECT_EQ(std::tuple(settings.Diamond(), settings.Candies(), settings.XP()), std::tuple(40, 7, 123));
@@ -158,20 +162,31 @@ TEST_F(DataStorageTest, ASaveOfALaterVersionLoadsWhatThisOneKnowsAndKeepsTheRest
             std::tuple(7, 321, true, "default"));
   const auto city = CityDataStorage::CreateBinaryStorage("city1");
   EXPECT_EQ(std::tuple(city->Gold(), city->Unlocked()), std::tuple(10, true));
+  const auto jsonStorage = CityDataStorage::CreateJsonStorage("city2");
+  EXPECT_EQ(std::tuple(jsonStorage->Gold(), jsonStorage->Unlocked()), std::tuple(10, true));
+  EXPECT_EQ(Logged("[DataStorage] Keeping halloween-2027 as it was read"), 1);
+  EXPECT_EQ(Logged("[DataStorage] Keeping bulb-factory as it was read"), 2);
 
-  const std::tuple<PersistentDataStorage&, std::string, std::string> files[] = {
-      {settings, "halloween-2027", sample("later-settings.dat")},
-      {*city, "bulb-factory", sample("later-city.dat")}};
-  for (const auto& [storage, renamed, bytes] : files) {
+  // JSON gives the members back in the order of their names, so its content is compared.
+  const std::tuple<PersistentDataStorage&, std::string, std::string, const ISerializer*> files[] = {
+      {settings, "halloween-2027", sample("later-settings.dat"), nullptr},
+      {*city, "bulb-factory", sample("later-city.dat"), nullptr},
+      {*jsonStorage, "bulb-factory", jsonCity, &json}};
+  for (const auto& [storage, renamed, bytes, content] : files) {
     for (const auto& [key, value] : storage) {
       EXPECT_EQ(value.Get<UnknownRecord>() != nullptr, key == renamed) << key;
       EXPECT_EQ(!storage.GetData(key), key == renamed || key.starts_with('_')) << key;
     }
-    EXPECT_EQ(Logged("[DataStorage] Keeping " + renamed + " as it was read"), 1);
     storage.Save();
-    EXPECT_EQ(disk->Contents()[storage.Path()], bytes);
+    const std::string saved = disk->Contents()[storage.Path()];
+    if (content) {
+      EXPECT_EQ(content->Serialize(content->Deserialize(saved)),
+                content->Serialize(content->Deserialize(bytes)));
+    } else {
+      EXPECT_EQ(saved, bytes);
+    }
   }
-  EXPECT_EQ(disk->Contents().size(), 2u);
+  EXPECT_EQ(disk->Contents().size(), 3u);
 }
 
 TEST(GameSave, KeepsTheRecordsOfALaterVersionThatItsOwnObjectsWouldStoreUnderTheirKeys) {
