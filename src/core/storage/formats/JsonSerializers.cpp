@@ -30,6 +30,9 @@ OrderedJson Boxed(Number number) {
   return {{TypeKey, TypeName<Number>}, {ValueKey, engine::FormatNumber(number, "R")}};
 }
 
+/// A name that begins as the format's own do gets one more "$", which the reader takes off.
+std::string Escaped(const std::string& name) { return name.starts_with('$') ? '$' + name : name; }
+
 struct JsonWriter {
   bool inDictionary = false;  ///< Where no field says what type a number has.
 
@@ -54,14 +57,14 @@ struct JsonWriter {
 
   OrderedJson operator()(const SaveNode::Object& object) const {
     OrderedJson json = {{TypeKey, object.type + ", " + std::string(nrbf::GameLibrary)}};
-    for (const auto& [name, node] : object.members) json[name] = JsonWriter().Write(node);
+    for (const auto& [name, node] : object.members) json[Escaped(name)] = JsonWriter().Write(node);
     return json;
   }
 
   OrderedJson operator()(const SaveNode::Dictionary& dictionary) const {
     OrderedJson json = {{TypeKey, std::string(nrbf::DictionaryType) + DictionaryArguments}};
     for (const auto& [key, node] : dictionary.entries) {
-      json[key.starts_with('$') ? '$' + key : key] = JsonWriter{.inDictionary = true}.Write(node);
+      json[Escaped(key)] = JsonWriter{.inDictionary = true}.Write(node);
     }
     return json;
   }
