@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -88,6 +89,8 @@ SaveNode ReadObject(const Json& json) {
   for (const auto& [key, value] : json.items()) {
     if (key != TypeKey) members.push_back({key.substr(key.starts_with("$$") ? 1 : 0), Read(value)});
   }
+  // In the order of the names as read, not as written.
+  std::ranges::stable_sort(members, {}, &SaveNode::Member::name);
   if (type.starts_with(nrbf::DictionaryType)) return {SaveNode::Dictionary{std::move(members)}};
   return {SaveNode::Object{type.substr(0, type.find(',')), std::move(members)}};
 }
