@@ -20,7 +20,7 @@ inline SaveContent ReadSave(const ISerializer& serializer, std::string_view byte
 }
 
 /// What must hold for any bytes at all: either they are refused, which gives false, or they make a save that
-/// can be written and read again. Anything else throws.
+/// can be written and read again, and written again the same. Anything else throws.
 inline bool SurvivesOrIsRefused(const ISerializer& serializer, std::string_view bytes) {
   SaveContent content;
   try {
@@ -28,9 +28,12 @@ inline bool SurvivesOrIsRefused(const ISerializer& serializer, std::string_view 
   } catch (const SaveFormatError&) {
     return false;
   }
-  if (ReadSave(serializer, serializer.Serialize(ToSaveNode(content))).size() != content.size()) {
-    throw std::logic_error("Saving again lost an entry");
-  }
+  const std::string saved = serializer.Serialize(ToSaveNode(content));
+  const SaveContent again = ReadSave(serializer, saved);
+  if (again.size() != content.size()) throw std::logic_error("Saving again lost an entry");
+  // What was kept as it was read comes back the same.
+  if (serializer.Serialize(ToSaveNode(again)) != saved)
+    throw std::logic_error("Saving again changed the save");
   return true;
 }
 

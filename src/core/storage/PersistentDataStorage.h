@@ -14,6 +14,7 @@ public:
   using DictionaryDataStorage::Save;
   using IPersistentDataStorage::Load;
 
+  /// Leaves an entry kept as it was read, that of another version, as it is.
   void Store(IDataPersistent& target) override;
   bool HasData(std::string_view key) const override { return ContainsKey(key); }
   void RemoveData(std::string_view key) override { Remove(key); }

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <set>
 #include <type_traits>
 #include <utility>
@@ -163,8 +164,12 @@ std::string RegisteredName(const Type& type) {
 /// Makes the values of one save. What does not fit is left out and logged, so that the rest still loads.
 class Loader {
 public:
+  /// Without `keep`, an entry that would be kept unknown throws `SaveFormatError`.
+  explicit Loader(bool keep) : keep(keep) {}
+
   /// The value of one entry: a registered save record or a plain value, or else the entry kept unknown.
-  engine::Value Entry(std::string_view key, const SaveNode& node) {
+  /// None when it is dropped.
+  std::optional<engine::Value> Entry(std::string_view key, const SaveNode& node) {
     entry = key;
     if (const auto* object = node.If<SaveNode::Object>()) return Record(node, *object);
     if (const auto* enumerator = node.If<SaveNode::Enum>()) return enumerator->value;
@@ -181,7 +186,7 @@ public:
   }
 
 private:
-  engine::Value Record(const SaveNode& node, const SaveNode::Object& object) {
+  std::optional<engine::Value> Record(const SaveNode& node, const SaveNode::Object& object) {
     const Type* type = TypeNamedInFile(object.type);
     if (!type || !type->create || !MayBeEntry(*type)) {
       return Unknown(node, type ? "no save record" : "not known to this version");
@@ -195,10 +200,41 @@ private:
     return value;
   }
 
-  engine::Value Unknown(const SaveNode& node, std::string_view why) const {
-    Logger::Log(Tag, "Keeping {0} as it was read, {1}: {2}", entry, std::visit(StoredName(), node.value),
-                why);
+  std::optional<engine::Value> Unknown(const SaveNode& node, std::string_view why) {
+    const std::string stored = std::visit(StoredName(), node.value);
+    if (!keep) throw SaveFormatError(stored + ", " + std::string(why));
+    // Shared references are written out in full, so a small file could keep a huge tree.
+    std::size_t size = 0;
+    AddSize(node, size, MaxKept - kept);
+    if (size > MaxKept - kept) {
+      Logger::Error(Tag, "Dropping {0}, {1}: {2}, as what is kept of this save would pass {3} bytes", entry,
+                    stored, why, MaxKept);
+      return std::nullopt;
+    }
+    kept += size;
+    Logger::Log(Tag, "Keeping {0} as it was read, {1}: {2}", entry, stored, why);
     return UnknownRecord{node};
+  }
+
+  /// Adds about the bytes that the node takes when written, and stops soon after `size` passes `limit`.
+  static void AddSize(const SaveNode& node, std::size_t& size, std::size_t limit) {
+    size += sizeof(int) + std::visit(StoredName(), node.value).size();
+    const auto addAll = [&](const std::vector<SaveNode::Member>& members) {
+      for (const auto& [name, member] : members) {
+        if (size > limit) return;
+        size += name.size();
+        AddSize(member, size, limit);
+      }
+    };
+    if (const auto* text = node.If<std::string>()) size += text->size();
+    if (const auto* object = node.If<SaveNode::Object>()) addAll(object->members);
+    if (const auto* dictionary = node.If<SaveNode::Dictionary>()) addAll(dictionary->entries);
+    if (const auto* list = node.If<SaveNode::List>()) {
+      for (const SaveNode& item : list->items) {
+        if (size > limit) return;
+        AddSize(item, size, limit);
+      }
+    }
   }
 
   /// Throws before it changes anything, or else not at all.
@@ -227,7 +263,8 @@ private:
     }
   }
 
-  /// Changes nothing when it throws.
+  /// Changes nothing when it throws, but for a list of lists: that is read in place, and may be left
+  /// resized and partly read.
   void Read(const SaveNode& node, const Type& type, void* instance) {
     if (node.If<std::monostate>()) return;
     switch (type.kind) {
@@ -264,6 +301,10 @@ private:
     for (std::size_t i = 0; i < items.size(); ++i) element.assign(type.at(instance, i), read[i].get());
   }
 
+  static constexpr std::size_t MaxKept = 1 << 20;
+
+  const bool keep;
+  std::size_t kept = 0;  ///< The size of what is kept unknown so far.
   std::string entry;
   std::set<std::string> reported;  ///< Fields already logged, each once for the whole save.
 };
@@ -280,10 +321,15 @@ SaveNode ToSaveNode(const engine::Value& value) {
   return Write(*type, value.Cast(*type));
 }
 
-void FromSaveNode(const SaveNode& node, engine::Value& value) { value = Loader().Entry({}, node); }
+void FromSaveNode(const SaveNode& node, engine::Value& value) {
+  value = Loader(/*keep*/ true).Entry("the value", node).value_or(engine::Value());
+}
+
+engine::Value KnownValue(const SaveNode& node) { return *Loader(/*keep*/ false).Entry("the value", node); }
 
 void FromSaveNode(const SaveNode& node, std::map<std::string, engine::Value, std::less<>>& map) {
-  Loader loader;
-  for (const auto& [key, entry] : node.As<SaveNode::Dictionary>().entries)
-    map[key] = loader.Entry(key, entry);
+  Loader loader(/*keep*/ true);
+  for (const auto& [key, entry] : node.As<SaveNode::Dictionary>().entries) {
+    if (auto value = loader.Entry(key, entry)) map[key] = std::move(*value);
+  }
 }

@@ -37,10 +37,12 @@ void FromSaveNode(const SaveNode& node, std::map<std::string, V, std::less<>>& m
   for (const auto& [key, entry] : node.As<SaveNode::Dictionary>().entries) FromSaveNode(entry, map[key]);
 }
 
+/// As `FromSaveNode`, but throws `SaveFormatError` for what it would keep unknown.
+engine::Value KnownValue(const SaveNode& node);
+
 template <class T>
 void FromSaveNode(const SaveNode& node, T& typed) {
-  engine::Value value;
-  FromSaveNode(node, value);
+  const engine::Value value = KnownValue(node);
   if (!value.Get<T>()) throw SaveFormatError("The save holds another type");
   typed = *value.Get<T>();
 }

@@ -1,5 +1,6 @@
 #include "core/storage/DataStorage.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "app/AssetFolders.h"
@@ -7,12 +8,16 @@
 #include "core/storage/LegacyDataStorages.h"
 #include "core/storage/SettingsDataStorage.h"
 #include "engine/format/FormatError.h"
+#include "platform/FileSystem.h"
+#include "platform/Folders.h"
 #include "support/EngineTest.h"
 #include "support/FaultyFileSystem.h"
 #include "support/SampleSave.h"
+#include "support/Shell.h"
 
 using namespace CommonDataStorageExtension;
 using support::FaultyFileSystem;
+using testing::HasSubstr;
 using testing::Pair;
 
 namespace {
@@ -146,6 +151,10 @@ TEST_F(DataStorageTest, ASaveOfALaterVersionLoadsWhatThisOneKnowsAndKeepsTheRest
   const auto cityFile = FileUtils::GetDocumentPath("city1");
   disk->Plant(settingsFile, sample("later-settings.dat"));
   disk->Plant(cityFile, sample("later-city.dat"));
+  // The city as a version before binary saves wrote it.
+  const JsonSerializer json;
+  const std::string jsonCity = json.Serialize(BinarySerializer().Deserialize(sample("later-city.dat")));
+  disk->Plant(FileUtils::GetDocumentPath("city2"), jsonCity);
 
   SettingsDataStorage settings(settingsFile, std::make_unique<BinarySerializer>());
   EXPECT_EQ(std::tuple(settings.Diamond(), settings.Candies(), settings.XP()), std::tuple(40, 7, 123));
@@ -153,20 +162,54 @@ TEST_F(DataStorageTest, ASaveOfALaterVersionLoadsWhatThisOneKnowsAndKeepsTheRest
             std::tuple(7, 321, true, "default"));
   const auto city = CityDataStorage::CreateBinaryStorage("city1");
   EXPECT_EQ(std::tuple(city->Gold(), city->Unlocked()), std::tuple(10, true));
+  const auto jsonStorage = CityDataStorage::CreateJsonStorage("city2");
+  EXPECT_EQ(std::tuple(jsonStorage->Gold(), jsonStorage->Unlocked()), std::tuple(10, true));
+  EXPECT_EQ(Logged("[DataStorage] Keeping halloween-2027 as it was read"), 1);
+  EXPECT_EQ(Logged("[DataStorage] Keeping bulb-factory as it was read"), 2);
 
-  const std::tuple<PersistentDataStorage&, std::string, std::string> files[] = {
-      {settings, "halloween-2027", sample("later-settings.dat")},
-      {*city, "bulb-factory", sample("later-city.dat")}};
-  for (const auto& [storage, renamed, bytes] : files) {
+  // JSON gives the members back in the order of their names, so its content is compared.
+  const std::tuple<PersistentDataStorage&, std::string, std::string, const ISerializer*> files[] = {
+      {settings, "halloween-2027", sample("later-settings.dat"), nullptr},
+      {*city, "bulb-factory", sample("later-city.dat"), nullptr},
+      {*jsonStorage, "bulb-factory", jsonCity, &json}};
+  for (const auto& [storage, renamed, bytes, content] : files) {
     for (const auto& [key, value] : storage) {
       EXPECT_EQ(value.Get<UnknownRecord>() != nullptr, key == renamed) << key;
       EXPECT_EQ(!storage.GetData(key), key == renamed || key.starts_with('_')) << key;
     }
-    EXPECT_EQ(Logged("[DataStorage] Keeping " + renamed + " as it was read"), 1);
     storage.Save();
-    EXPECT_EQ(disk->Contents()[storage.Path()], bytes);
+    const std::string saved = disk->Contents()[storage.Path()];
+    if (content) {
+      EXPECT_EQ(content->Serialize(content->Deserialize(saved)),
+                content->Serialize(content->Deserialize(bytes)));
+    } else {
+      EXPECT_EQ(saved, bytes);
+    }
   }
-  EXPECT_EQ(disk->Contents().size(), 2u);
+  EXPECT_EQ(disk->Contents().size(), 3u);
+}
+
+TEST(GameSave, KeepsTheRecordsOfALaterVersionThatItsOwnObjectsWouldStoreUnderTheirKeys) {
+  const platform::TemporaryFolder data;
+  platform::DiskFileSystem disk;
+  const auto corpus = app::SourceFolder() / "tests/fuzz/corpus/binary";
+  disk.Write(data.Path() / "settings.dat", disk.Read(corpus / "later-settings.dat").value());
+  disk.Write(data.Path() / "city1.dat", disk.Read(corpus / "later-city.dat").value());
+  const auto log = data.Path() / "log";
+
+  const auto [exitCode, output] = support::Shell(
+      fmt::format("harrowby-replay --data-dir {} --log {} - <<'END'\nwait 5\nrestart\nwait 1\nEND",
+                  data.Path().string(), log.string()));
+  ASSERT_EQ(exitCode, 0) << output;
+  EXPECT_THAT(disk.Read(data.Path() / "settings.dat").value(), HasSubstr("HalloweenEvent+HauntingsData"));
+  EXPECT_THAT(disk.Read(data.Path() / "city1.dat").value(), HasSubstr("BulbFactoryData+Line"));
+  const std::string logged = disk.Read(log).value();
+  for (const std::string_view key : {"halloween-2027", "bulb-factory"}) {
+    const std::string line = fmt::format("{} keeps the other version's record", key);
+    std::size_t lines = 0;
+    for (auto at = logged.find(line); at != std::string::npos; at = logged.find(line, at + 1)) ++lines;
+    EXPECT_EQ(lines, 2u) << "once in each of the two runs";
+  }
 }
 
 TEST_F(DataStorageTest, TypedAccessConvertsPlainValuesOnly) {

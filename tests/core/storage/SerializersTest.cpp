@@ -127,6 +127,23 @@ TEST_F(Serializers, BuildNothingButSaveRecordsAndWriteAnyOtherEntryBackAsItWasRe
   }
 }
 
+TEST_F(Serializers, KeepAMebibyteAtMostOfRecordsThatThisVersionDoesNotKnow) {
+  // 256 references to one text of 4 KB, inside such a record.
+  const std::string tree = Sample("binary/shared-tree.dat");
+  SaveContent read = ReadSave(binary, tree);
+  EXPECT_EQ(Exactly<int>(read["day"]), 3);
+  EXPECT_FALSE(read.contains("x"));
+  EXPECT_EQ(Logged("[DataStorage] Dropping x, Unheard.Of: not known to this version"), 1);
+  EXPECT_LT(binary.Serialize(ToSaveNode(read)).size(), tree.size());
+
+  // The bound is on the whole file: the first that passes it is dropped.
+  const SaveNode half{SaveNode::Object{"Unheard.Of", {{"text", {std::string(600'000, 'x')}}}}};
+  read = ReadSave(binary, binary.Serialize({SaveNode::Dictionary{{{"a", half}, {"b", half}, {"c", {3}}}}}));
+  EXPECT_TRUE(read["a"].Get<UnknownRecord>());
+  EXPECT_FALSE(read.contains("b"));
+  EXPECT_EQ(Exactly<int>(read["c"]), 3);
+}
+
 TEST_F(Serializers, AFieldSavedAsAnotherTypeKeepsItsDefaultAndTheRestLoads) {
   using Object = SaveNode::Object;
   const Object lamp{"Street+Lamp", {{"skin", {5}}, {"power", ToSaveNode(SecuredDouble(2.5))}}};
@@ -159,6 +176,12 @@ TEST_F(Serializers, AFieldSavedAsAnotherTypeKeepsItsDefaultAndTheRestLoads) {
       EXPECT_EQ(Logged("[DataStorage] "s + field + " keeps its default in one: "), 1) << field;
     }
   }
+}
+
+TEST_F(Serializers, AValueOfOneTypeRefusesARecordItDoesNotKnowAndKeepsNothing) {
+  Street::Data data;
+  EXPECT_THROW(FromSaveNode({SaveNode::Object{"Unheard.Of"}}, data), SaveFormatError);
+  EXPECT_EQ(Logged("Keeping"), 0);
 }
 
 TEST_F(Serializers, RefuseToWriteARecordThatCouldNotBeReadBack) {

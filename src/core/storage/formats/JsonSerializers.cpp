@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 #include <utility>
@@ -30,6 +31,9 @@ OrderedJson Boxed(Number number) {
   return {{TypeKey, TypeName<Number>}, {ValueKey, engine::FormatNumber(number, "R")}};
 }
 
+/// A name that begins as the format's own do gets one more "$", which the reader takes off.
+std::string Escaped(const std::string& name) { return name.starts_with('$') ? '$' + name : name; }
+
 struct JsonWriter {
   bool inDictionary = false;  ///< Where no field says what type a number has.
 
@@ -54,14 +58,14 @@ struct JsonWriter {
 
   OrderedJson operator()(const SaveNode::Object& object) const {
     OrderedJson json = {{TypeKey, object.type + ", " + std::string(nrbf::GameLibrary)}};
-    for (const auto& [name, node] : object.members) json[name] = JsonWriter().Write(node);
+    for (const auto& [name, node] : object.members) json[Escaped(name)] = JsonWriter().Write(node);
     return json;
   }
 
   OrderedJson operator()(const SaveNode::Dictionary& dictionary) const {
     OrderedJson json = {{TypeKey, std::string(nrbf::DictionaryType) + DictionaryArguments}};
     for (const auto& [key, node] : dictionary.entries) {
-      json[key.starts_with('$') ? '$' + key : key] = JsonWriter{.inDictionary = true}.Write(node);
+      json[Escaped(key)] = JsonWriter{.inDictionary = true}.Write(node);
     }
     return json;
   }
@@ -85,6 +89,8 @@ SaveNode ReadObject(const Json& json) {
   for (const auto& [key, value] : json.items()) {
     if (key != TypeKey) members.push_back({key.substr(key.starts_with("$$") ? 1 : 0), Read(value)});
   }
+  // In the order of the names as read, not as written.
+  std::ranges::stable_sort(members, {}, &SaveNode::Member::name);
   if (type.starts_with(nrbf::DictionaryType)) return {SaveNode::Dictionary{std::move(members)}};
   return {SaveNode::Object{type.substr(0, type.find(',')), std::move(members)}};
 }

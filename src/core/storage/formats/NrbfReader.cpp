@@ -227,7 +227,7 @@ private:
     }
     if (!entry.type) {
       Spend(entry.itemType.size());
-      SaveNode::List array{entry.itemType};
+      SaveNode::List array{entry.itemType, {}, /*bare*/ true};
       for (const Slot& item : entry.slots) array.items.push_back(Resolve(item, depth + 1));
       return {std::move(array)};
     }
@@ -257,6 +257,7 @@ private:
       const int size = object.At("_size").As<int>();
       Require(size >= 0 && size <= std::ssize(list.items), "A list is longer than its array");
       list.items.resize(size);
+      list.bare = false;
       return {std::move(list)};
     }
     if (object.members.size() == 1 && object.members[0].name == EnumMember) {

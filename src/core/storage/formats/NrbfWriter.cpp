@@ -117,11 +117,18 @@ private:
   }
 
   void WriteValue(const SaveNode::List& list) {
-    const int id = NewId();
-    const int items = DeferArray(list.itemType, list.items.size(), [this, &list](Primitive primitive) {
+    const auto writeItems = [this, &list](Primitive primitive) {
       for (const SaveNode& item : list.items)
         primitive == Primitive::None ? WriteRecord(item) : PutPrimitive(item);
-    });
+    };
+    if (list.bare) {
+      // At the root the array itself is the root record, written next.
+      const int array = DeferArray(list.itemType, list.items.size(), writeItems);
+      if (array != RootId) Put(Record::MemberReference, array);
+      return;
+    }
+    const int id = NewId();
+    const int items = DeferArray(list.itemType, list.items.size(), writeItems);
     const SaveNode size{static_cast<int>(list.items.size())};
     WriteClass(id, fmt::format("{}[{}]", ListType, Qualified(list.itemType)),
                {{"_items", nullptr, items}, {"_size", &size}, {"_version", &size}});

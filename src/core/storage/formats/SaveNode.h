@@ -31,6 +31,7 @@ struct SaveNode {
   struct List {
     std::string itemType;  ///< As the file names it, for writing the list back.
     std::vector<SaveNode> items;
+    bool bare = false;  ///< A binary file's array with no list around it, to be written back so.
   };
   struct Enum {
     std::string type;
