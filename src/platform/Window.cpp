@@ -21,11 +21,11 @@ volatile std::sig_atomic_t hungUp = 0;
 
 /// A closed terminal ends the game as SIGTERM does, unless the game was started to outlive it.
 void HearHangUps() {
+  struct sigaction before {};
+  if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return;
   struct sigaction hear {};
   hear.sa_handler = [](int) { hungUp = 1; };
-  struct sigaction before {};
-  sigaction(SIGHUP, &hear, &before);
-  if (before.sa_handler == SIG_IGN) sigaction(SIGHUP, &before, nullptr);
+  sigaction(SIGHUP, &hear, nullptr);
 }
 
 /// SDL's video, for as long as it lives.
