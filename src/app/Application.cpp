@@ -5,7 +5,11 @@
 #include "analytics/debug/DebugCanvas.h"
 #include "app/AssetFolders.h"
 #include "app/Types.h"
+#include "city/root/City.h"
+#include "core/storage/SaveFile.h"
+#include "economy/cities/CityData.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
@@ -15,6 +19,19 @@
 namespace app {
 
 using engine::World;
+
+namespace {
+
+/// Through the save of a pause, writing only the files that changed.
+void Autosave() {
+  City* city = City::Current();
+  if (!city || city->State() != City::CityState::Shown) return;
+  if (city->CityData().CurrentState() != CityData::State::Operating) return;
+  const SaveFile::ChangesOnly changesOnly;
+  city->Save();
+}
+
+}  // namespace
 
 Application::Application(const Start& start) {
   RegisterTypes();
@@ -33,6 +50,10 @@ Application::~Application() {
 void Application::Step() {
   World::Instance().Step();
   if (const auto& failure = World::Instance().LoadFailure()) throw std::runtime_error(*failure);
+  played += engine::Time::UnscaledDelta();
+  if (played < AutosaveSeconds) return;
+  played = 0;
+  Autosave();
 }
 
 void Application::SetPaused(bool paused) {

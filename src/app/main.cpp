@@ -11,6 +11,7 @@
 #include "app/FrameLoop.h"
 #include "app/Options.h"
 #include "engine/render/Renderer.h"
+#include "platform/DisplayLoss.h"
 #include "platform/LogFile.h"
 #include "platform/Native.h"
 #include "platform/Window.h"
@@ -31,6 +32,8 @@ void Play(const app::Options& options, bool timings) {
                            std::move(settings));
   engine::Renderer renderer;
   app::Application game(options.start);
+  // As closing the window would: the pause saves.
+  const platform::LastWords saving([&game] { game.SetPaused(true); });
   app::RunFrames(game, window, renderer, timings);
 }
 

@@ -1,18 +1,32 @@
 #include "platform/Window.h"
 
+#include <csignal>
 #include <stdexcept>
 #include <string_view>
 
 #include <SDL.h>
 #include <fmt/core.h>
 
+#include "platform/DisplayLoss.h"
 #include "platform/InputTranslator.h"
+#include "platform/Log.h"
 
 namespace platform {
 namespace {
 
 /// A phone's screen is about this wide, whatever its pixels.
 constexpr float PhoneInches = 2.25f;
+
+volatile std::sig_atomic_t hungUp = 0;
+
+/// A closed terminal ends the game as SIGTERM does, unless the game was started to outlive it.
+void HearHangUps() {
+  struct sigaction before {};
+  if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return;
+  struct sigaction hear {};
+  hear.sa_handler = [](int) { hungUp = 1; };
+  sigaction(SIGHUP, &hear, nullptr);
+}
 
 /// SDL's video, for as long as it lives.
 struct Video {
@@ -74,8 +88,11 @@ Window::Window(Mode mode, int width, int height) : state(std::make_unique<State>
   if (!state->context) {
     throw std::runtime_error(fmt::format("OpenGL ES 3.0 is not available ({})", SDL_GetError()));
   }
-  if (mode == Mode::Visible) SDL_SetWindowMinimumSize(state->window.get(), 180, 320);
   SDL_GL_SetSwapInterval(1);
+  if (mode == Mode::Offscreen) return;
+  SDL_SetWindowMinimumSize(state->window.get(), 180, 320);
+  HearHangUps();
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchDisplay();
 }
 
 Window::~Window() = default;
@@ -98,6 +115,11 @@ Window::News Window::Poll(Screen& screen) {
   for (SDL_Event event; SDL_PollEvent(&event);) {
     news.closed |= event.type == SDL_QUIT;
     if (auto input = state->translator.Translate(event, screen, pixelsPerPoint)) news.input.push_back(*input);
+  }
+  if (hungUp) {
+    log::Info("The terminal hung up");
+    hungUp = 0;
+    news.closed = true;
   }
   return news;
 }

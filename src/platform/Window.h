@@ -19,7 +19,7 @@ public:
   /// What has happened since the last look.
   struct News {
     std::vector<InputEvent> input;
-    bool closed = false;  ///< By the player, SIGTERM or SIGINT.
+    bool closed = false;  ///< By the player, SIGTERM, SIGINT or a hang-up.
   };
 
   /// Throws, with a line for the player, when there is no display or no GL.

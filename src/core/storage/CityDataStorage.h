@@ -12,7 +12,10 @@ public:
   /// The file lies in the document directory.
   static std::unique_ptr<CityDataStorage> CreateBinaryStorage(const std::string& filename);
   static std::unique_ptr<CityDataStorage> CreateJsonStorage(const std::string& filename);
-  using AbstractDataStorage::AbstractDataStorage;
+  CityDataStorage(std::filesystem::path path, std::unique_ptr<ISerializer> serializer)
+      : AbstractDataStorage(std::move(path), std::move(serializer)) {
+    AddStamp(LastActiveTimeKey);
+  }
 
   SecuredDouble Gold() const override { return Read<SecuredDouble>(GoldKey); }
   void SetGold(SecuredDouble value) override { Set(GoldKey, value); }

@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstdint>
+#include <exception>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
 #include "core/storage/SaveFile.h"
 #include "core/storage/SaveMapping.h"
+#include "core/storage/SaveMeaning.h"
 #include "core/storage/formats/Serializers.h"
 #include "engine/reflection/Value.h"
 
@@ -46,8 +51,20 @@ public:
   T& Data() { return data; }
   const T& Data() const { return data; }
 
-  /// A failure is logged and thrown on.
-  virtual void Save() { Write(file); }
+  /// A failure is logged and thrown on. While a `SaveFile::ChangesOnly` lives, a file that would say what it
+  /// already says is left alone.
+  virtual void Save() {
+    if (SaveFile::SavingChangesOnly() && !Changed()) return;
+    std::uint64_t meaning = 0;
+    file.Save([&] {
+      const SaveNode save = ToSaveNode(data);
+      meaning = SaveMeaning(save, stamps);
+      return serializer->Serialize(save);
+    });
+    saved = meaning;
+  }
+  /// Whether the content says more than the file, as last read or written, leaving aside the stamps.
+  bool Changed() const { return !saved || saved != MeaningNow(); }
   void Save(const std::filesystem::path& path) {
     SaveFile copy(path);
     Write(path == Path() ? file : copy);
@@ -60,12 +77,29 @@ public:
 
   virtual void Clear() {}
 
+protected:
+  /// An entry of the top dictionary that every save renews, such as its time: by itself it is no change.
+  void AddStamp(std::string key) {
+    stamps.insert(std::move(key));
+    if (saved) saved = MeaningNow();  // Still as loaded.
+  }
+
 private:
+  std::optional<std::uint64_t> MeaningNow() const {
+    try {
+      return SaveMeaning(ToSaveNode(data), stamps);
+    } catch (const std::exception&) {
+      return std::nullopt;  // The save will say what is wrong.
+    }
+  }
+
   void Load() {
     file.Load(StoredType<T>::Name(), [this](std::string_view bytes) {
+      const SaveNode save = serializer->Deserialize(bytes);
       T loaded;
-      FromSaveNode(serializer->Deserialize(bytes), loaded);
+      FromSaveNode(save, loaded);
       data = std::move(loaded);
+      saved = SaveMeaning(save, stamps);
     });
   }
 
@@ -76,6 +110,8 @@ private:
   T data;
   std::unique_ptr<ISerializer> serializer;
   SaveFile file;
+  std::set<std::string, std::less<>> stamps;
+  std::optional<std::uint64_t> saved;  ///< What the file says, when known.
 };
 
 /// A file of values by name. Changes stay in memory until it is saved.

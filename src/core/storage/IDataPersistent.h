@@ -13,6 +13,12 @@ struct AbstractPersistentData {
   virtual ~AbstractPersistentData() = default;
 };
 
+/// Marks a field that each save works out afresh from the clock, as a time still to run: it is saved, but a
+/// change to it alone is no reason to save.
+///
+///     .Field("remaining", &Data::remaining).With(SaveStamp{})
+struct SaveStamp {};
+
 /// Something that keeps one record in a save file.
 class IDataPersistent {
 public:

@@ -16,6 +16,16 @@ public:
 
   explicit SaveFile(Path path) : path(std::move(path)) {}
 
+  /// For as long as it lives, a storage writes its file only when the content has changed.
+  class ChangesOnly {
+  public:
+    ChangesOnly() { ++changesOnly; }
+    ~ChangesOnly() { --changesOnly; }
+    ChangesOnly(const ChangesOnly&) = delete;
+    ChangesOnly& operator=(const ChangesOnly&) = delete;
+  };
+  static bool SavingChangesOnly() { return changesOnly > 0; }
+
   static Path BackupPath(Path path) { return path += "-bak"; }
   const Path& Location() const { return path; }
 
@@ -28,6 +38,8 @@ public:
 
 private:
   void SetUnreadableAside();
+
+  static inline int changesOnly = 0;
 
   Path path;
   std::vector<Path> unreadable;  ///< Still to be moved out of the next save's way.

@@ -17,6 +17,7 @@ constexpr float TickSeconds = 0.5f;
 void PowerUp::Register(engine::Registry& types) {
   types.Class<Data, AbstractPersistentData>("PowerUp.Data")
       .Field("remaining", &Data::remaining)
+      .With(SaveStamp{})
       .Field("endTime", &Data::endTime);
   types.Class<PowerUp, engine::Asset>("PowerUp")
       .Field("id", &PowerUp::id)

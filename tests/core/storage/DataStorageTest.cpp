@@ -245,6 +245,52 @@ TEST_F(DataStorageTest, ACityOfAnEarlierVersionStaysInJsonEvenAfterAnInterrupted
   EXPECT_THAT(disk->Contents()[old], testing::HasSubstr(R"("$type": "SecuredDouble)"));
 }
 
+TEST_F(DataStorageTest, WhileOnlyChangesAreSavedAFileIsWrittenWhenMoreThanItsTimeOfSaveDiffers) {
+  const struct {
+    const char* change;
+    void (*apply)(CityDataStorage&);
+    bool written;
+  } cases[] = {
+      {"nothing", [](CityDataStorage&) {}, false},
+      {"the time of the save", [](CityDataStorage& city) { city.SetLastActiveTime(160); }, false},
+      {"the gold, and the time",
+       [](CityDataStorage& city) {
+         city.SetGold(26);
+         city.SetLastActiveTime(160);
+       },
+       true},
+  };
+  for (const auto& [change, apply, written] : cases) {
+    for (const bool reloaded : {false, true}) {
+      SCOPED_TRACE(testing::Message() << change << (reloaded ? ", after a launch" : ""));
+      FreshDisk();
+      auto city = CityDataStorage::CreateBinaryStorage("town");
+      city->SetGold(25);
+      city->SetLastActiveTime(100);
+      city->Save();
+      if (reloaded) city = CityDataStorage::CreateBinaryStorage("town");
+      apply(*city);
+      const std::string before = disk->Contents()[city->Path()];
+      {
+        const SaveFile::ChangesOnly changesOnly;
+        city->Save();
+      }
+      EXPECT_EQ(disk->Contents()[city->Path()] != before, written);
+      // Once written, the new time is what a later change is compared with.
+      city->SetLastActiveTime(220);
+      const SaveFile::ChangesOnly changesOnly;
+      city->Save();
+      EXPECT_EQ(CityDataStorage::CreateBinaryStorage("town")->LastActiveTime(), written ? 160 : 100);
+    }
+  }
+}
+
+TEST_F(DataStorageTest, WhileOnlyChangesAreSavedAFileNeverWrittenIsWritten) {
+  const SaveFile::ChangesOnly changesOnly;
+  CityDataStorage::CreateBinaryStorage("town")->Save();
+  EXPECT_EQ(disk->Contents().size(), 1);
+}
+
 TEST_F(DataStorageTest, TheFirstVersionsProfileMigratesOnce) {
   EXPECT_FALSE(JsonDataStorage::AwaitsMigration());
   const auto legacy = FileUtils::GetDocumentPath(JsonDataStorage::FileName);
