@@ -129,8 +129,8 @@ void DataBinder::OnEnable() {
 }
 
 void DataBinder::OnLanguageChanged() {
-  // A disabled one binds when it is enabled again.
-  if (IsActiveAndEnabled()) Bind();
+  // A disabled one binds when it is enabled again. One that fails leaves the others to follow the switch.
+  if (IsActiveAndEnabled()) engine::Guarded([this] { Bind(); });
 }
 
 void DataBinder::OnDataChanged(IDataProvider& source, int flags, const engine::Value&) {

@@ -8,6 +8,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "core/logging/Logger.h"
+#include "core/numbers/SecuredDouble.h"
 #include "engine/assets/Assets.h"
 #include "engine/reflection/Registry.h"
 #include "engine/scene/SceneObject.h"
@@ -27,10 +28,18 @@ std::string Escaped(const std::string& literal) {
   return std::regex_replace(literal, special, R"(\$&)");
 }
 
-/// What a text looks like on the screen, once formatted. Its placeholders may stand for anything, so a text
-/// with any is read as the whole of what is shown; one without is a phrase within it, not a part of a longer
-/// word. None for a text without a letter of its own, such as "{0}%", and for a phrase that `ours`, the
-/// texts of the language shown, use as well, such as a name.
+/// Latin letters in small case: a style may write a text in capitals.
+std::string Lowered(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+/// What a text looks like on the screen, once formatted: a phrase within what is shown, not a part of a
+/// longer word, its placeholders standing for as little as they can, its Latin letters in either case. A
+/// text whose own words have fewer than two letters, such as "{0}s", would be found in almost anything, so
+/// it is read as the whole of what is shown. None for a text without a letter of its own, such as "{0}%",
+/// and for a phrase that `ours`, the texts of the language shown in small case, use as well, such as a name.
 std::optional<std::regex> Shape(const std::string& text, const std::string& ours) {
   static const std::regex placeholder(R"(\{\d+(:[^}]*)?\})");
   const std::string plain = engine::RichText::Parse(text, 1).Plain();
@@ -41,15 +50,28 @@ std::optional<std::regex> Shape(const std::string& text, const std::string& ours
        ++it) {
     const std::string before = plain.substr(from, it->position() - from);
     literal += before;
-    shape += Escaped(before) + "[\\s\\S]*";
+    shape += Escaped(before) + "[\\s\\S]*?";
     from = it->position() + it->length();
   }
   literal += plain.substr(from);
   shape += Escaped(plain.substr(from));
-  if (std::ranges::none_of(literal, IsLetter)) return std::nullopt;
-  if (from > 0) return std::regex("^" + shape + "$");
-  if (ours.find(plain) != std::string::npos) return std::nullopt;
-  return std::regex("(^|[^A-Za-z])" + shape + "($|[^A-Za-z])");
+  // A letter is a Latin one or the first byte of any other.
+  const auto letters =
+      std::ranges::count_if(literal, [](char c) { return IsLetter(c) && (c & 0xC0) != 0x80; });
+  if (letters == 0) return std::nullopt;
+  constexpr auto flags = std::regex::ECMAScript | std::regex::icase;
+  if (from > 0 && letters < 2) return std::regex("^" + shape + "$", flags);
+  if (from == 0 && ours.find(Lowered(plain)) != std::string::npos) return std::nullopt;
+  return std::regex("(^|[^A-Za-z])" + shape + "($|[^A-Za-z])", flags);
+}
+
+/// A number with the suffix of its size, as "1.5s" or "2.1No": the number is kept, as its suffix is no word
+/// of any language.
+std::regex SizedNumber() {
+  std::string names;
+  for (const std::string& name : SecuredDouble::UnitNames())
+    names += (names.empty() ? "" : "|") + Escaped(name);
+  return std::regex("(\\d)(?:" + names + ")(?![A-Za-z])");
 }
 
 }  // namespace
@@ -126,7 +148,7 @@ const LocaleEntry* Localizer::Get(std::string_view key) const {
 
 std::vector<std::string> Localizer::ForeignTexts() const {
   std::string ours;
-  for (const auto& [key, entry] : fallback->Entries()) ours += Get(key)->data.text + '\n';
+  for (const auto& [key, entry] : fallback->Entries()) ours += Lowered(Get(key)->data.text) + '\n';
   std::vector<std::regex> foreign;
   for (const LocaleResource& other : resources) {
     if (&other == current) continue;
@@ -137,10 +159,11 @@ std::vector<std::string> Localizer::ForeignTexts() const {
         foreign.push_back(std::move(*shape));
     }
   }
+  const std::regex sized = SizedNumber();
   std::vector<std::string> found;
   for (const auto& [object, words] : engine::survey::ReadableTexts()) {
-    if (std::ranges::any_of(foreign,
-                            [&](const std::regex& shape) { return std::regex_search(words, shape); }))
+    const std::string read = std::regex_replace(words, sized, "$1");
+    if (std::ranges::any_of(foreign, [&](const std::regex& shape) { return std::regex_search(read, shape); }))
       found.push_back(object->Path() + ": " + words);
   }
   return found;

@@ -4,6 +4,7 @@
 
 #include "core/events/EventDispatcher.h"
 #include "engine/reflection/Registry.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/widgets/Text.h"
 
@@ -33,5 +34,6 @@ void Wording::Write(engine::Text& text) {
 
 void Wording::Reword() {
   engine::Text* text = Owner().Get<engine::Text>();
-  if (words && text && text->GetText() == written) Write(*text);
+  // Words that fail leave the others to follow the switch.
+  if (words && text && text->GetText() == written) engine::Guarded([&] { Write(*text); });
 }

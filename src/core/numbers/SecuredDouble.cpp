@@ -1,5 +1,7 @@
 #include "core/numbers/SecuredDouble.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 #include "engine/format/NumberFormat.h"
@@ -48,6 +50,14 @@ const UnitTable& ActiveUnits() {
 }  // namespace
 
 void SecuredDouble::SetUnit(int u) { activeTable = u; }
+
+std::vector<std::string> SecuredDouble::UnitNames() {
+  std::vector<std::string> names;
+  for (const Unit& unit : ActiveUnits())
+    if (!unit.name.empty()) names.push_back(unit.name);
+  std::ranges::stable_sort(names, std::greater{}, &std::string::size);
+  return names;
+}
 
 const Unit& SecuredDouble::FindUnit() const {
   static const Unit overflow{0, "(VeryBIG)"};

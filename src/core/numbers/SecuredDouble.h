@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/numbers/SecuredNumber.h"
 
@@ -39,5 +40,7 @@ public:
   /// Chooses the suffixes for the whole process: 0 is K M B T aa ab, 1 is K M B T e15 e16, and any other
   /// number the game's own k m b t q Q.
   static void SetUnit(int u);
+  /// The suffixes in use, the longest first.
+  static std::vector<std::string> UnitNames();
   const Unit& FindUnit() const;
 };

@@ -75,7 +75,8 @@ std::string VideoNotification::WatchVideosText() const {
 }
 
 std::string VideoNotification::NextRewardText() const {
-  return T::_("AdBoost/Next Reward:") + " " + TimeUtils::FormatTimeExcludeSecond(Remain(), "h", "m");
+  return T::_("AdBoost/Next Reward:") + " " +
+         TimeUtils::FormatTimeExcludeSecond(Remain(), T::_("Time/Hours"), T::_("Time/Minute short"));
 }
 
 int VideoNotification::MaxVideo() const { return GameConfig::Instance().MaxVideoNoti; }

@@ -7,6 +7,7 @@
 #include "core/binding/Providers.h"
 #include "core/localisation/Localizer.h"
 #include "core/localisation/T.h"
+#include "core/localisation/Wording.h"
 #include "core/profile/Settings.h"
 #include "engine/assets/Node.h"
 #include "engine/widgets/Text.h"
@@ -19,6 +20,12 @@ public:
   Filters BindingFilters() const override { return {"gold", "owner"}; }
   /// Put into words by code, as most of the game's are.
   std::string Answer() const { return T::_("Quit/Yes"); }
+  /// Fails in Chinese alone, as words missing from one language might.
+  std::string Refusal() const {
+    if (Localizer::Instance().Language() == SystemLanguage::ChineseSimplified)
+      throw std::runtime_error("no words");
+    return T::_("Quit/No");
+  }
 
   SecuredDouble gold = 1500;
   std::string owner = "Ada";
@@ -32,7 +39,8 @@ protected:
         .Field("Gold", &Purse::gold)
         .Field("Holder", &Purse::owner)
         .Field("Spare", &Purse::spare)
-        .Property("Answer", &Purse::Answer);
+        .Property("Answer", &Purse::Answer)
+        .Property("Refusal", &Purse::Refusal);
   }
 
   std::string TextOf(std::string_view path) { return world.FindObject(path)->Get<engine::Text>()->GetText(); }
@@ -123,6 +131,23 @@ TEST_F(Binding, ASwitchOfLanguageBindsWhatCodePutsIntoWords) {
   EXPECT_EQ(TextOf("Answer"), "Yes");
   Localizer::Instance().SetLanguage(SystemLanguage::ChineseSimplified);
   EXPECT_EQ(TextOf("Answer"), "是");
+}
+
+TEST_F(Binding, ATextThatFailsAtASwitchLeavesTheOthersToFollowIt) {
+  const engine::SceneObject& root = Spawn(R"(
+Purse: ~
+children:
+  - {name: Bound, Text: ~, DataBinder: Refusal}
+  - {name: Answer, Text: ~, DataBinder: Answer}
+  - {name: Worded, Text: ~}
+  - {name: Reworded, Text: ~}
+)");
+  const auto text = [&](std::string_view name) { return root.Find(name)->Get<engine::Text>(); };
+  Wording::Set(*text("Worded"), [&purse = *root.Get<Purse>()] { return purse.Refusal(); });
+  Wording::Set(*text("Reworded"), [] { return T::_("Quit/Yes"); });
+  Localizer::Instance().SetLanguage(SystemLanguage::ChineseSimplified);
+  EXPECT_EQ(TextOf("Bound") + TextOf("Answer") + TextOf("Worded") + TextOf("Reworded"), "No是No是");
+  EXPECT_EQ(TakeUncaught().size(), 2U);
 }
 
 TEST_F(Binding, TheProviderIsTheNearestThatHasTheMemberUnlessOneIsNamed) {

@@ -125,7 +125,7 @@ children: [{name: Shown, Text: ~}, {name: Hidden, Text: ~}, {name: Over, Text: ~
 }
 
 TEST_F(Localisation, ForeignTextsAreTheOtherLanguagesWordsOnTheScreen) {
-  Spawn(R"(
+  Spawn(R"-(
 name: Screen
 Canvas: {}
 children:
@@ -135,11 +135,17 @@ children:
   - {name: Longer, Frame: {size: [200, 40]}, Text: {text: "Yesterday"}}
   - {name: Same, Frame: {size: [200, 40]}, Text: {text: "+5%"}}
   - {name: Away, Frame: {size: [200, 40]}, Text: {text: "Yes"}, active: false}
-)");
+  - {name: Videos, Frame: {size: [200, 40]}, Text: {text: "Watch 5 videos (2/5)"}}
+  - {name: Capitals, Frame: {size: [200, 40]}, Text: {text: "2 DIAMONDS"}}
+  - {name: Septillions, Frame: {size: [200, 40]}, Text: {text: "1.5s"}}
+  - {name: Huge, Frame: {size: [200, 40]}, Text: {text: "2.1No"}}
+  - {name: Seconds, Frame: {size: [200, 40]}, Text: {text: "30s"}}
+)-");
   Step();
   Localizer::Instance().SetLanguage(ChineseSimplified);
   EXPECT_EQ(Localizer::Instance().ForeignTexts(),
-            (std::vector<std::string>{"Screen/Income: +5/s", "Screen/Yes: Yes"}));
+            (std::vector<std::string>{"Screen/Income: +5/s", "Screen/Yes: Yes",
+                                      "Screen/Videos: Watch 5 videos (2/5)", "Screen/Capitals: 2 DIAMONDS"}));
   Localizer::Instance().SetLanguage(English);
   EXPECT_EQ(Localizer::Instance().ForeignTexts(), (std::vector<std::string>{"Screen/Ours: +5/秒"}));
 }
