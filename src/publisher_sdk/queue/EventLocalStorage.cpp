@@ -126,14 +126,15 @@ void EventLocalStorage::Replay(std::string_view journal, EventList& events) {
     if (line.empty()) continue;
     JsonValue record = JsonValue::TryParse(line);
     if (auto* fields = record.As<JsonValue::Map>()) {
+      // Without a uuid, a line cannot tell a new event from a copy of one that is held.
       const auto* uuid = record["event_uuid"].As<std::string>();
-      const auto known = uuid ? held.find(*uuid) : held.end();
-      if (known != held.end()) {
+      if (!uuid) continue;
+      if (const auto known = held.find(*uuid); known != held.end()) {
         *known->second = EventData(std::move(*fields));
       } else {
-        const std::string key = uuid ? *uuid : "";
+        const std::string key = *uuid;
         events.push_back(std::make_shared<EventData>(std::move(*fields)));
-        if (!key.empty()) held.emplace(key, events.back().get());
+        held.emplace(key, events.back().get());
       }
     } else if (const auto* uuids = record.As<JsonValue::List>()) {
       UuidSet left;

@@ -15,8 +15,8 @@ namespace Tessaly::Sdk {
 /// The stash is written whole only now and then; every change between is a line at the journal's end, so
 /// that it costs the same however many events wait. Failures are only logged.
 ///
-/// A journal line is an event as it now is, joined or stamped (an object), or the uuids of events that left
-/// (an array of texts).
+/// A journal line is an event with a uuid as it now is, joined or stamped (an object), or the uuids of events
+/// that left (an array of texts).
 class EventLocalStorage {
 public:
   static std::filesystem::path Path();

@@ -31,7 +31,10 @@ EventManager::EventManager(IQueueSender& sendWorker, EventQueue& eventQueue)
 
 void EventManager::SendEvent(EventData event) {
   auto shared = std::make_shared<EventData>(std::move(event));
+  const bool named = (*shared)["event_uuid"].As<std::string>();
   eventQueue.Enqueue(shared);
+  // The journal cannot tell an event without a uuid from an earlier copy of it.
+  if (!named) return SaveQueueInFile();
   AfterWrite(localStorage.Append({&shared, 1}));
 }
 
@@ -95,8 +98,9 @@ void EventManager::OnStamped(const EventList& events) {
     return;
   }
   for (const SharedEvent& event : events) {
-    // Those that left while the send was under way stay out.
-    if (eventQueue.Holds(event)) stamped.push_back(event);
+    // Those that left while the send was under way stay out, and those without a uuid wait for the next
+    // stash: a line could not tell them from a copy.
+    if (eventQueue.Holds(event) && (*event)["event_uuid"].As<std::string>()) stamped.push_back(event);
   }
   if (!stamped.empty()) AfterWrite(localStorage.Append(stamped));
   stamped.clear();

@@ -80,6 +80,11 @@ TEST_F(StashTest, TheJournalIsReadOverTheStashAndWhatAKillCutShortIsSkipped) {
       {"[" + a + "]", b + "\n" + c.substr(0, 20), {"a", "b"}},
       // A write that failed, and the next one after it.
       {"[" + a + "]", b.substr(0, 20) + "\n" + c + "\n", {"a", "c"}},
+      // Older runs wrote events without a uuid, which a line cannot tell apart.
+      {R"([{"event_name":"n"}])",
+       R"({"event_name":"n","attempt_number":2})"
+       "\n",
+       {"n"}},
   };
   for (const auto& [stash, journal, restored] : cases) {
     platform.files->Remove(path);
