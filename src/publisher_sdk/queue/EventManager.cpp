@@ -43,9 +43,13 @@ void EventManager::SendEventForced(EventData event) {
   SendEvent(std::move(event));
 }
 
-void EventManager::Pause() { sendWorker.Pause(); }
+void EventManager::Pause() {
+  paused = true;
+  sendWorker.Pause();
+}
 
 void EventManager::Unpause() {
+  paused = false;
   sendWorker.ForceSendNextTick();
   sendWorker.Unpause();
 }
@@ -107,6 +111,11 @@ void EventManager::OnStamped(const EventList& events) {
 }
 
 void EventManager::AfterWrite(bool written) {
+  // A paused game may never see another frame.
+  if (paused) {
+    if (written) return localStorage.SyncJournal();
+    return SaveQueueInFile();
+  }
   if (written) SyncWhenFrameEnds();
   // What the journal could not take, the stash will.
   if (!dueFold && (!written || localStorage.JournalOutgrewStash())) dueFold = routines.Start(FoldSoon());

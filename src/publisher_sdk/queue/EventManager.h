@@ -46,6 +46,7 @@ private:
   EventList stamped;  ///< Reused by every send attempt.
   std::int64_t stampFrame = -1;
   std::size_t stampedInFrame = 0;
+  bool paused = false;
   engine::RoutineHandle dueFold;
   engine::RoutineHandle dueSync;
   RoutineGroup routines;

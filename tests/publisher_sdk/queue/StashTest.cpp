@@ -131,6 +131,17 @@ TEST_F(StashTest, WhatWasTrackedSurvivesAPowerCutOnceItsFrameIsOver) {
   EXPECT_EQ(Stashed("custom").size(), 405u);
 }
 
+TEST_F(StashTest, WhatWasTrackedWhilePausedSurvivesAPowerCutAtOnce) {
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
+  Launch();
+  world.SetPaused(true);
+  Track(1);
+  disk.CutPowerAfter(0);
+  disk.Reboot(support::FaultyFileSystem::Names::Lost);
+  EXPECT_EQ(Stashed("custom").size(), 1u);
+  world.SetPaused(false);
+}
+
 TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
   Launch();
   sdk->TrackLaunch(std::nan(""), HUGE_VAL, 1);
