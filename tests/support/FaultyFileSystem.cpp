@@ -89,6 +89,10 @@ void FaultyFileSystem::Rename(const Path& from, const Path& to) {
 }
 
 void FaultyFileSystem::Remove(const Path& file) {
+  if (powerCutAt == file) {
+    powerCutAt.reset();
+    CutPowerAfter(0);
+  }
   Operate();
   names.erase(file);
 }

@@ -39,7 +39,11 @@ bool EventLocalStorage::SaveToFile(const EventList& events) {
   stashBytes = buffer.size();
   journalBytes = 0;
   unsynced = journalNamed = false;
-  return Attempt("Error during event journal removal ", [] { Files().Remove(JournalPath()); });
+  // Until its folder is synced, a power cut may bring the journal back over the new stash.
+  return Attempt("Error during event journal removal ", [] {
+    Files().Remove(JournalPath());
+    Files().Sync(JournalPath().parent_path());
+  });
 }
 
 bool EventLocalStorage::Append(std::span<const SharedEvent> events) {

@@ -23,7 +23,8 @@ public:
   static std::filesystem::path JournalPath();
 
   /// Atomic: a crash leaves the old stash or the new one. The journal goes once the new stash is safe, and
-  /// a crash between the two only repeats events that the stash already holds. Tells whether it succeeded.
+  /// a crash between the two only repeats events that the stash already holds, provided that the journal
+  /// already notes every event that left. Tells whether it succeeded.
   bool SaveToFile(const EventList& events);
   /// The events, as they are now, are with the system when this returns: a killed process keeps them, a
   /// power cut only once the journal is synced.

@@ -57,9 +57,14 @@ void EventManager::Unpause() {
 void EventManager::SaveQueueInFile() {
   Logger::LogVerbose("TessalySDKRoot SaveQueueInFile()");
   dueFold.Stop();
+  // A crash may keep the old journal and read it over the new stash: it must know every event that left.
+  if (const auto left = DepartedUuids(); !left.empty() && localStorage.AppendLeft(left)) {
+    localStorage.SyncJournal();
+  }
   eventQueue.GetAllEvents(snapshot);
   localStorage.SaveToFile(snapshot);
   snapshot.clear();
+  namelessLeft = false;
 }
 
 void EventManager::RestoreQueueFromFile() {
@@ -75,18 +80,26 @@ void EventManager::RestoreQueueFromFile() {
   }
 }
 
-void EventManager::OnQueueChanged() {
-  // Events only move into the sent buffer and out of it, and the journal notes only those that leave.
+std::vector<std::string> EventManager::DepartedUuids() {
   std::vector<std::string> left;
-  bool nameless = false;
   for (const SharedEvent& event : eventQueue.TakeDeparted()) {
     const auto* uuid = (*event)["event_uuid"].As<std::string>();
     if (uuid) left.push_back(*uuid);
-    nameless |= !uuid;
+    namelessLeft |= !uuid;
   }
+  return left;
+}
+
+void EventManager::OnQueueChanged() {
+  // Events only move into the sent buffer and out of it, and the journal notes only those that leave.
+  const std::vector<std::string> left = DepartedUuids();
+  const bool written = left.empty() || localStorage.AppendLeft(left);
   // An event without a uuid can only leave the stash in a new one.
-  if (nameless) return SaveQueueInFile();
-  if (!left.empty()) AfterWrite(localStorage.AppendLeft(left));
+  if (namelessLeft) {
+    localStorage.SyncJournal();
+    return SaveQueueInFile();
+  }
+  if (!left.empty()) AfterWrite(written);
 }
 
 void EventManager::OnStamped(const EventList& events) {

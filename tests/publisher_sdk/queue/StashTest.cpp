@@ -192,6 +192,52 @@ TEST_F(StashTest, AfterEveryFrameTheDiskHoldsWhatTheQueueHolds) {
   EXPECT_LT(held().size(), 100u);
 }
 
+TEST_F(StashTest, AKillBeforeTheOldJournalIsRemovedBringsBackNoEventThatLeft) {
+  SetAddresses("https://main.test/", "");
+  for (const bool refused : {false, true}) {
+    support::FaultyFileSystem& disk = FreshFaultyDisk();
+    // Older runs wrote events without a uuid: a confirmed batch that holds one makes a new stash at once.
+    if (!refused) disk.Plant(path, R"([{"event_name":"nameless"}])");
+    UuidSet left;
+    // The first post is refused for its custom events, and the rest of it waits to be posted again.
+    trouble = [&, first = true](const Request& request) mutable -> Trouble {
+      if (!refused || !FakePublisher::Asks(request, "batch") || !std::exchange(first, false)) return {};
+      JsonValue::List uuids;
+      for (const JsonValue& event : EventsIn(request.body)) {
+        if (event["event_name"].ToString() != "custom") continue;
+        uuids.push_back(event["event_uuid"]);
+        left.insert(event["event_uuid"].ToString());
+      }
+      return Response{422, {}, JsonValue(JsonValue::Map{{"detail", "no"}, {"event_uuids", uuids}}).ToJson()};
+    };
+    Construct();
+    sdk->Start(true, true, std::nullopt);
+    for (int frame = 0; frame < 60 && Logged("Writing event stash") == 0; ++frame) Step();
+    Track(20);
+    if (!refused) {
+      disk.CutPowerAtRemoving(EventLocalStorage::JournalPath());
+      for (int frame = 0; frame < 10 * 60 && !disk.Struck(); ++frame) Step();
+    } else {
+      // Refused events leave without a change of the queue; a pause writes the stash whole.
+      for (int frame = 0; frame < 10 * 60 && Sent("batch").empty(); ++frame) Step();
+      Run(0.5);
+      disk.CutPowerAtRemoving(EventLocalStorage::JournalPath());
+      world.SetPaused(true);
+      world.SetPaused(false);
+    }
+    ASSERT_TRUE(disk.Struck()) << refused;
+    for (const JsonValue& event : publisher.Accepted()) left.insert(event["event_uuid"].ToString());
+    ASSERT_GE(left.size(), 20u) << refused;
+    // What a kill leaves is what the system was given.
+    const auto kept = disk.Contents();
+    support::FaultyFileSystem& after = FreshFaultyDisk();
+    for (const auto& [file, bytes] : kept) after.Plant(file, bytes);
+    for (const JsonValue& event : Stashed()) {
+      EXPECT_FALSE(left.contains(event["event_uuid"].ToString())) << refused;
+    }
+  }
+}
+
 TEST_F(StashTest, ALongJournalIsFoldedIntoTheStashSoonAfter) {
   Launch();
   const auto journal = [&] { return platform.files->Read(EventLocalStorage::JournalPath()).value_or(""); };
