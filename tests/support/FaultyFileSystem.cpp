@@ -44,6 +44,10 @@ bool FaultyFileSystem::Exists(const Path& path) {
 }
 
 std::optional<std::string> FaultyFileSystem::Read(const Path& file) {
+  if (failReading == file) {
+    failReading.reset();
+    FailAfter(0);
+  }
   Operate();
   if (!names.contains(file)) return std::nullopt;
   return names[file]->bytes;
@@ -92,6 +96,10 @@ void FaultyFileSystem::Remove(const Path& file) {
   if (powerCutAt == file) {
     powerCutAt.reset();
     CutPowerAfter(0);
+  }
+  if (failRemoving == file) {
+    failRemoving.reset();
+    FailAfter(0);
   }
   Operate();
   names.erase(file);

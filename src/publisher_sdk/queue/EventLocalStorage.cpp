@@ -37,13 +37,17 @@ bool EventLocalStorage::SaveToFile(const EventList& events) {
   WriteJson(events, buffer);
   if (!Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); })) return false;
   stashBytes = buffer.size();
-  journalBytes = 0;
   unsynced = journalNamed = false;
   // Until its folder is synced, a power cut may bring the journal back over the new stash.
-  return Attempt("Error during event journal removal ", [] {
+  const bool removed = Attempt("Error during event journal removal ", [] {
     Files().Remove(JournalPath());
     Files().Sync(JournalPath().parent_path());
   });
+  // A journal that stays must not grow without end.
+  if (removed || Attempt("Error during event journal emptying ", [] { Files().Write(JournalPath(), ""); })) {
+    journalBytes = 0;
+  }
+  return removed;
 }
 
 bool EventLocalStorage::Append(std::span<const SharedEvent> events) {

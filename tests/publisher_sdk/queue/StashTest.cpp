@@ -238,6 +238,17 @@ TEST_F(StashTest, AKillBeforeTheOldJournalIsRemovedBringsBackNoEventThatLeft) {
   }
 }
 
+TEST_F(StashTest, AJournalThatCannotBeRemovedIsEmptied) {
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
+  Launch();
+  Track(3000);
+  disk.FailRemoving(EventLocalStorage::JournalPath());
+  Run(0.5);
+  ASSERT_TRUE(disk.Struck());
+  EXPECT_EQ(disk.Contents()[EventLocalStorage::JournalPath()].size(), 0u);
+  EXPECT_EQ(Stashed("custom").size(), 3000u);
+}
+
 TEST_F(StashTest, ALongJournalIsFoldedIntoTheStashSoonAfter) {
   Launch();
   const auto journal = [&] { return platform.files->Read(EventLocalStorage::JournalPath()).value_or(""); };
