@@ -95,9 +95,12 @@ EventList EventLocalStorage::LoadFromFile() {
     Parse(*text, events);
   });
   if (!isSound) Attempt("Exception during keeping event stash aside ", [] { Files().KeepAside(Path()); });
-  Attempt("Exception during loading event journal ", [&] {
+  const bool isJournalSound = Attempt("Exception during loading event journal ", [&] {
     if (const auto journal = Files().Read(JournalPath())) Replay(*journal, events);
   });
+  if (!isJournalSound) {
+    Attempt("Exception during keeping event journal aside ", [] { Files().KeepAside(JournalPath()); });
+  }
   return events;
 }
 

@@ -35,7 +35,8 @@ public:
   /// Whether the journal has grown past the stash, and so costs more to read than writing the stash whole.
   bool JournalOutgrewStash() const;
 
-  /// The stash and then its journal. A damaged stash gives the events before the damage, and is kept aside.
+  /// The stash and then its journal. A damaged stash gives the events before the damage, and is kept aside,
+  /// as a journal that cannot be read is.
   static EventList LoadFromFile();
   /// Both files.
   static void RemoveFile();

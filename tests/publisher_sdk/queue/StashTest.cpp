@@ -48,6 +48,19 @@ TEST_F(StashTest, ADamagedStashIsKeptAsideAndGivesWhatCameBeforeTheDamage) {
   }
 }
 
+TEST_F(StashTest, AJournalThatCannotBeReadIsKeptAside) {
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
+  disk.Plant(path, R"([{"event_name":"a","event_uuid":"1"}])");
+  const std::string journal = R"({"event_name":"b","event_uuid":"2"})"
+                              "\n";
+  disk.Plant(EventLocalStorage::JournalPath(), journal);
+  disk.FailReading(EventLocalStorage::JournalPath());
+  Construct();
+  sdk->NetworkManager().Initialize();
+  EXPECT_EQ(disk.Contents()[EventLocalStorage::JournalPath().string() + "-damaged"], journal);
+  EXPECT_EQ(Stashed().size(), 1u);
+}
+
 TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothing) {
   for (int operations = 0;; ++operations) {
     support::FaultyFileSystem& disk = FreshFaultyDisk();
