@@ -74,7 +74,8 @@ void EventStash(benchmark::State& state, bool online) {
 }
 
 /// One event's cost with the given number waiting, offline as the game ships: the call that reports it and
-/// the frame after it, which is where the stash used to be written. Each run adds 200 events to what waits.
+/// the frame after it, which is where the stash used to be written. `call_us` is the call's own mean, which
+/// a frame's sync of the disk would hide. Each run adds 200 events to what waits.
 void OneEvent(benchmark::State& state) {
   platform::Headless machine;
   const platform::LogFile log(machine.dataFolder / "log.txt");
@@ -91,15 +92,16 @@ void OneEvent(benchmark::State& state) {
   for (int settling = 0; settling < 60 || !sdk.IsInitialized(); ++settling) frame();
 
   double worst = 0;
+  double calls = 0;
   for ([[maybe_unused]] auto iteration : state) {
-    const double seconds = SecondsFor([&] {
-      sdk.TrackCustomEvent("tap", {}, "");
-      frame();
-    });
+    const double call = SecondsFor([&] { sdk.TrackCustomEvent("tap", {}, ""); });
+    const double seconds = call + SecondsFor(frame);
     state.SetIterationTime(seconds);
     worst = std::max(worst, seconds);
+    calls += call;
   }
   state.counters["worst_us"] = worst * 1e6;
+  state.counters["call_us"] = calls * 1e6 / static_cast<double>(state.iterations());
   world.Clear();
 }
 

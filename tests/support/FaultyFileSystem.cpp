@@ -44,6 +44,10 @@ bool FaultyFileSystem::Exists(const Path& path) {
 }
 
 std::optional<std::string> FaultyFileSystem::Read(const Path& file) {
+  if (failReading == file) {
+    failReading.reset();
+    FailAfter(0);
+  }
   Operate();
   if (!names.contains(file)) return std::nullopt;
   return names[file]->bytes;
@@ -89,6 +93,14 @@ void FaultyFileSystem::Rename(const Path& from, const Path& to) {
 }
 
 void FaultyFileSystem::Remove(const Path& file) {
+  if (powerCutAt == file) {
+    powerCutAt.reset();
+    CutPowerAfter(0);
+  }
+  if (failRemoving == file) {
+    failRemoving.reset();
+    FailAfter(0);
+  }
   Operate();
   names.erase(file);
 }

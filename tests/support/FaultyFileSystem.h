@@ -19,6 +19,11 @@ public:
   void FailAfter(int operations);
   /// After `operations` more have succeeded, all fail until `Reboot`.
   void CutPowerAfter(int operations);
+  /// The power goes as `file` is about to be removed, and stays off until `Reboot`.
+  void CutPowerAtRemoving(const Path& file) { powerCutAt = file; }
+  /// The next removal, or the next read, of `file` fails.
+  void FailRemoving(const Path& file) { failRemoving = file; }
+  void FailReading(const Path& file) { failReading = file; }
   /// Whether the fault that was asked for has happened.
   bool Struck() const { return struck; }
   /// Comes back from a power cut, healthy: bytes that were not synced are gone.
@@ -52,6 +57,9 @@ private:
   std::optional<int> countdown;
   bool lasting = false;
   bool struck = false;
+  std::optional<Path> powerCutAt;
+  std::optional<Path> failRemoving;
+  std::optional<Path> failReading;
 };
 
 }  // namespace support

@@ -37,9 +37,17 @@ bool EventLocalStorage::SaveToFile(const EventList& events) {
   WriteJson(events, buffer);
   if (!Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); })) return false;
   stashBytes = buffer.size();
-  journalBytes = 0;
   unsynced = journalNamed = false;
-  return Attempt("Error during event journal removal ", [] { Files().Remove(JournalPath()); });
+  // Until its folder is synced, a power cut may bring the journal back over the new stash.
+  const bool removed = Attempt("Error during event journal removal ", [] {
+    Files().Remove(JournalPath());
+    Files().Sync(JournalPath().parent_path());
+  });
+  // A journal that stays must not grow without end.
+  if (removed || Attempt("Error during event journal emptying ", [] { Files().Write(JournalPath(), ""); })) {
+    journalBytes = 0;
+  }
+  return removed;
 }
 
 bool EventLocalStorage::Append(std::span<const SharedEvent> events) {
@@ -87,9 +95,12 @@ EventList EventLocalStorage::LoadFromFile() {
     Parse(*text, events);
   });
   if (!isSound) Attempt("Exception during keeping event stash aside ", [] { Files().KeepAside(Path()); });
-  Attempt("Exception during loading event journal ", [&] {
+  const bool isJournalSound = Attempt("Exception during loading event journal ", [&] {
     if (const auto journal = Files().Read(JournalPath())) Replay(*journal, events);
   });
+  if (!isJournalSound) {
+    Attempt("Exception during keeping event journal aside ", [] { Files().KeepAside(JournalPath()); });
+  }
   return events;
 }
 
@@ -126,14 +137,15 @@ void EventLocalStorage::Replay(std::string_view journal, EventList& events) {
     if (line.empty()) continue;
     JsonValue record = JsonValue::TryParse(line);
     if (auto* fields = record.As<JsonValue::Map>()) {
+      // Without a uuid, a line cannot tell a new event from a copy of one that is held.
       const auto* uuid = record["event_uuid"].As<std::string>();
-      const auto known = uuid ? held.find(*uuid) : held.end();
-      if (known != held.end()) {
+      if (!uuid) continue;
+      if (const auto known = held.find(*uuid); known != held.end()) {
         *known->second = EventData(std::move(*fields));
       } else {
-        const std::string key = uuid ? *uuid : "";
+        const std::string key = *uuid;
         events.push_back(std::make_shared<EventData>(std::move(*fields)));
-        if (!key.empty()) held.emplace(key, events.back().get());
+        held.emplace(key, events.back().get());
       }
     } else if (const auto* uuids = record.As<JsonValue::List>()) {
       UuidSet left;

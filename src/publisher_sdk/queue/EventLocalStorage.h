@@ -15,15 +15,16 @@ namespace Tessaly::Sdk {
 /// The stash is written whole only now and then; every change between is a line at the journal's end, so
 /// that it costs the same however many events wait. Failures are only logged.
 ///
-/// A journal line is an event as it now is, joined or stamped (an object), or the uuids of events that left
-/// (an array of texts).
+/// A journal line is an event with a uuid as it now is, joined or stamped (an object), or the uuids of events
+/// that left (an array of texts).
 class EventLocalStorage {
 public:
   static std::filesystem::path Path();
   static std::filesystem::path JournalPath();
 
   /// Atomic: a crash leaves the old stash or the new one. The journal goes once the new stash is safe, and
-  /// a crash between the two only repeats events that the stash already holds. Tells whether it succeeded.
+  /// a crash between the two only repeats events that the stash already holds, provided that the journal
+  /// already notes every event that left. Tells whether it succeeded.
   bool SaveToFile(const EventList& events);
   /// The events, as they are now, are with the system when this returns: a killed process keeps them, a
   /// power cut only once the journal is synced.
@@ -34,7 +35,8 @@ public:
   /// Whether the journal has grown past the stash, and so costs more to read than writing the stash whole.
   bool JournalOutgrewStash() const;
 
-  /// The stash and then its journal. A damaged stash gives the events before the damage, and is kept aside.
+  /// The stash and then its journal. A damaged stash gives the events before the damage, and is kept aside,
+  /// as a journal that cannot be read is.
   static EventList LoadFromFile();
   /// Both files.
   static void RemoveFile();

@@ -31,7 +31,10 @@ EventManager::EventManager(IQueueSender& sendWorker, EventQueue& eventQueue)
 
 void EventManager::SendEvent(EventData event) {
   auto shared = std::make_shared<EventData>(std::move(event));
+  const bool named = (*shared)["event_uuid"].As<std::string>();
   eventQueue.Enqueue(shared);
+  // The journal cannot tell an event without a uuid from an earlier copy of it.
+  if (!named) return SaveQueueInFile();
   AfterWrite(localStorage.Append({&shared, 1}));
 }
 
@@ -40,9 +43,13 @@ void EventManager::SendEventForced(EventData event) {
   SendEvent(std::move(event));
 }
 
-void EventManager::Pause() { sendWorker.Pause(); }
+void EventManager::Pause() {
+  paused = true;
+  sendWorker.Pause();
+}
 
 void EventManager::Unpause() {
+  paused = false;
   sendWorker.ForceSendNextTick();
   sendWorker.Unpause();
 }
@@ -50,9 +57,14 @@ void EventManager::Unpause() {
 void EventManager::SaveQueueInFile() {
   Logger::LogVerbose("TessalySDKRoot SaveQueueInFile()");
   dueFold.Stop();
+  // A crash may keep the old journal and read it over the new stash: it must know every event that left.
+  if (const auto left = DepartedUuids(); !left.empty() && localStorage.AppendLeft(left)) {
+    localStorage.SyncJournal();
+  }
   eventQueue.GetAllEvents(snapshot);
   localStorage.SaveToFile(snapshot);
   snapshot.clear();
+  namelessLeft = false;
 }
 
 void EventManager::RestoreQueueFromFile() {
@@ -68,18 +80,26 @@ void EventManager::RestoreQueueFromFile() {
   }
 }
 
-void EventManager::OnQueueChanged() {
-  // Events only move into the sent buffer and out of it, and the journal notes only those that leave.
+std::vector<std::string> EventManager::DepartedUuids() {
   std::vector<std::string> left;
-  bool nameless = false;
   for (const SharedEvent& event : eventQueue.TakeDeparted()) {
     const auto* uuid = (*event)["event_uuid"].As<std::string>();
     if (uuid) left.push_back(*uuid);
-    nameless |= !uuid;
+    namelessLeft |= !uuid;
   }
+  return left;
+}
+
+void EventManager::OnQueueChanged() {
+  // Events only move into the sent buffer and out of it, and the journal notes only those that leave.
+  const std::vector<std::string> left = DepartedUuids();
+  const bool written = left.empty() || localStorage.AppendLeft(left);
   // An event without a uuid can only leave the stash in a new one.
-  if (nameless) return SaveQueueInFile();
-  if (!left.empty()) AfterWrite(localStorage.AppendLeft(left));
+  if (namelessLeft) {
+    localStorage.SyncJournal();
+    return SaveQueueInFile();
+  }
+  if (!left.empty()) AfterWrite(written);
 }
 
 void EventManager::OnStamped(const EventList& events) {
@@ -95,14 +115,20 @@ void EventManager::OnStamped(const EventList& events) {
     return;
   }
   for (const SharedEvent& event : events) {
-    // Those that left while the send was under way stay out.
-    if (eventQueue.Holds(event)) stamped.push_back(event);
+    // Those that left while the send was under way stay out, and those without a uuid wait for the next
+    // stash: a line could not tell them from a copy.
+    if (eventQueue.Holds(event) && (*event)["event_uuid"].As<std::string>()) stamped.push_back(event);
   }
   if (!stamped.empty()) AfterWrite(localStorage.Append(stamped));
   stamped.clear();
 }
 
 void EventManager::AfterWrite(bool written) {
+  // A paused game may never see another frame.
+  if (paused) {
+    if (written) return localStorage.SyncJournal();
+    return SaveQueueInFile();
+  }
   if (written) SyncWhenFrameEnds();
   // What the journal could not take, the stash will.
   if (!dueFold && (!written || localStorage.JournalOutgrewStash())) dueFold = routines.Start(FoldSoon());

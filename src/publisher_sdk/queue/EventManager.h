@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "engine/scene/Object.h"
 #include "publisher_sdk/RoutineGroup.h"
@@ -30,6 +32,8 @@ public:
 private:
   /// Notes the events that have left the queue and the sent buffer since the last change.
   void OnQueueChanged();
+  /// The uuids of the events that left since the last call; notes whether any had none.
+  std::vector<std::string> DepartedUuids();
   void OnStamped(const EventList& events);
   /// A line is synced at the frame's end. A long journal, or a change that it could not take, goes into a
   /// new stash soon after; nothing that the journal holds is lost meanwhile.
@@ -46,6 +50,8 @@ private:
   EventList stamped;  ///< Reused by every send attempt.
   std::int64_t stampFrame = -1;
   std::size_t stampedInFrame = 0;
+  bool paused = false;
+  bool namelessLeft = false;
   engine::RoutineHandle dueFold;
   engine::RoutineHandle dueSync;
   RoutineGroup routines;

@@ -48,6 +48,19 @@ TEST_F(StashTest, ADamagedStashIsKeptAsideAndGivesWhatCameBeforeTheDamage) {
   }
 }
 
+TEST_F(StashTest, AJournalThatCannotBeReadIsKeptAside) {
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
+  disk.Plant(path, R"([{"event_name":"a","event_uuid":"1"}])");
+  const std::string journal = R"({"event_name":"b","event_uuid":"2"})"
+                              "\n";
+  disk.Plant(EventLocalStorage::JournalPath(), journal);
+  disk.FailReading(EventLocalStorage::JournalPath());
+  Construct();
+  sdk->NetworkManager().Initialize();
+  EXPECT_EQ(disk.Contents()[EventLocalStorage::JournalPath().string() + "-damaged"], journal);
+  EXPECT_EQ(Stashed().size(), 1u);
+}
+
 TEST_F(StashTest, APowerCutAtAnyMomentOfALaunchLosesNothing) {
   for (int operations = 0;; ++operations) {
     support::FaultyFileSystem& disk = FreshFaultyDisk();
@@ -80,6 +93,11 @@ TEST_F(StashTest, TheJournalIsReadOverTheStashAndWhatAKillCutShortIsSkipped) {
       {"[" + a + "]", b + "\n" + c.substr(0, 20), {"a", "b"}},
       // A write that failed, and the next one after it.
       {"[" + a + "]", b.substr(0, 20) + "\n" + c + "\n", {"a", "c"}},
+      // Older runs wrote events without a uuid, which a line cannot tell apart.
+      {R"([{"event_name":"n"}])",
+       R"({"event_name":"n","attempt_number":2})"
+       "\n",
+       {"n"}},
   };
   for (const auto& [stash, journal, restored] : cases) {
     platform.files->Remove(path);
@@ -124,6 +142,17 @@ TEST_F(StashTest, WhatWasTrackedSurvivesAPowerCutOnceItsFrameIsOver) {
   disk.CutPowerAfter(0);
   disk.Reboot(support::FaultyFileSystem::Names::Lost);
   EXPECT_EQ(Stashed("custom").size(), 405u);
+}
+
+TEST_F(StashTest, WhatWasTrackedWhilePausedSurvivesAPowerCutAtOnce) {
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
+  Launch();
+  world.SetPaused(true);
+  Track(1);
+  disk.CutPowerAfter(0);
+  disk.Reboot(support::FaultyFileSystem::Names::Lost);
+  EXPECT_EQ(Stashed("custom").size(), 1u);
+  world.SetPaused(false);
 }
 
 TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
@@ -174,6 +203,63 @@ TEST_F(StashTest, AfterEveryFrameTheDiskHoldsWhatTheQueueHolds) {
   }
   // They were confirmed, and left.
   EXPECT_LT(held().size(), 100u);
+}
+
+TEST_F(StashTest, AKillBeforeTheOldJournalIsRemovedBringsBackNoEventThatLeft) {
+  SetAddresses("https://main.test/", "");
+  for (const bool refused : {false, true}) {
+    support::FaultyFileSystem& disk = FreshFaultyDisk();
+    // Older runs wrote events without a uuid: a confirmed batch that holds one makes a new stash at once.
+    if (!refused) disk.Plant(path, R"([{"event_name":"nameless"}])");
+    UuidSet left;
+    // The first post is refused for its custom events, and the rest of it waits to be posted again.
+    trouble = [&, first = true](const Request& request) mutable -> Trouble {
+      if (!refused || !FakePublisher::Asks(request, "batch") || !std::exchange(first, false)) return {};
+      JsonValue::List uuids;
+      for (const JsonValue& event : EventsIn(request.body)) {
+        if (event["event_name"].ToString() != "custom") continue;
+        uuids.push_back(event["event_uuid"]);
+        left.insert(event["event_uuid"].ToString());
+      }
+      return Response{422, {}, JsonValue(JsonValue::Map{{"detail", "no"}, {"event_uuids", uuids}}).ToJson()};
+    };
+    Construct();
+    sdk->Start(true, true, std::nullopt);
+    for (int frame = 0; frame < 60 && Logged("Writing event stash") == 0; ++frame) Step();
+    Track(20);
+    if (!refused) {
+      disk.CutPowerAtRemoving(EventLocalStorage::JournalPath());
+      for (int frame = 0; frame < 10 * 60 && !disk.Struck(); ++frame) Step();
+    } else {
+      // Refused events leave without a change of the queue; a pause writes the stash whole.
+      for (int frame = 0; frame < 10 * 60 && Sent("batch").empty(); ++frame) Step();
+      Run(0.5);
+      disk.CutPowerAtRemoving(EventLocalStorage::JournalPath());
+      world.SetPaused(true);
+      world.SetPaused(false);
+    }
+    ASSERT_TRUE(disk.Struck()) << refused;
+    for (const JsonValue& event : publisher.Accepted()) left.insert(event["event_uuid"].ToString());
+    ASSERT_GE(left.size(), 20u) << refused;
+    // What a kill leaves is what the system was given.
+    const auto kept = disk.Contents();
+    support::FaultyFileSystem& after = FreshFaultyDisk();
+    for (const auto& [file, bytes] : kept) after.Plant(file, bytes);
+    for (const JsonValue& event : Stashed()) {
+      EXPECT_FALSE(left.contains(event["event_uuid"].ToString())) << refused;
+    }
+  }
+}
+
+TEST_F(StashTest, AJournalThatCannotBeRemovedIsEmptied) {
+  support::FaultyFileSystem& disk = FreshFaultyDisk();
+  Launch();
+  Track(3000);
+  disk.FailRemoving(EventLocalStorage::JournalPath());
+  Run(0.5);
+  ASSERT_TRUE(disk.Struck());
+  EXPECT_EQ(disk.Contents()[EventLocalStorage::JournalPath()].size(), 0u);
+  EXPECT_EQ(Stashed("custom").size(), 3000u);
 }
 
 TEST_F(StashTest, ALongJournalIsFoldedIntoTheStashSoonAfter) {
