@@ -9,6 +9,7 @@
 #include "core/storage/SaveFile.h"
 #include "economy/cities/CityData.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "platform/AudioDevice.h"
@@ -67,7 +68,7 @@ void Application::Step() {
   played += engine::Time::UnscaledDelta();
   if (played < AutosaveSeconds) return;
   played = 0;
-  Autosave();
+  engine::Guarded(Autosave);  // A save that fails is logged, and the game plays on.
 }
 
 void Application::SetPaused(bool paused) {
