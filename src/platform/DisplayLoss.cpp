@@ -32,7 +32,8 @@ std::function<void()>& Words() {
     platform::log::Error(fmt::format("{} while saving: closing before the save was done", why));
     std::_Exit(1);
   }
-  platform::log::Warning(fmt::format("{}: saving and closing", why));
+  // Before the game has begun, or once it has been put away, there is nothing to save.
+  platform::log::Warning(fmt::format("{}: {}", why, Words() ? "saving and closing" : "closing"));
   std::signal(SIGALRM, SIG_DFL);
   alarm(Watchdog);
   try {
