@@ -9,12 +9,15 @@
 #include "core/storage/SaveFile.h"
 #include "economy/cities/CityData.h"
 #include "engine/assets/Assets.h"
+#include "engine/scene/Guarded.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "platform/AudioDevice.h"
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
+#include "ui/offline/OfflineGoldPopup.h"
+#include "ui/popups/GamePopupController.h"
 
 namespace app {
 
@@ -22,11 +25,23 @@ using engine::World;
 
 namespace {
 
+/// The gold of an absence lives only in its popup until it is taken, worked out from the last time the city
+/// was active: a save would move that time on, and a kill would then lose the gold.
+bool OfflineGoldOffered() {
+  const GamePopupController* popups = GamePopupController::Instance();
+  if (!popups) return false;
+  for (const auto& popup : popups->Container().Popups()) {
+    if (dynamic_cast<const OfflineGoldPopup*>(popup.Get())) return true;
+  }
+  return false;
+}
+
 /// Through the save of a pause, writing only the files that changed.
 void Autosave() {
   City* city = City::Current();
   if (!city || city->State() != City::CityState::Shown) return;
   if (city->CityData().CurrentState() != CityData::State::Operating) return;
+  if (OfflineGoldOffered()) return;
   const SaveFile::ChangesOnly changesOnly;
   city->Save();
 }
@@ -53,7 +68,7 @@ void Application::Step() {
   played += engine::Time::UnscaledDelta();
   if (played < AutosaveSeconds) return;
   played = 0;
-  Autosave();
+  engine::Guarded(Autosave);  // A save that fails is logged, and the game plays on.
 }
 
 void Application::SetPaused(bool paused) {

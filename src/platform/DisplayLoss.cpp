@@ -26,8 +26,14 @@ std::function<void()>& Words() {
 
 [[noreturn]] void End(const std::string& why) {
   static bool ending = false;
-  if (std::exchange(ending, true)) std::_Exit(0);  // The last words themselves touched the display.
-  platform::log::Warning(fmt::format("{}: saving and closing", why));
+  if (std::exchange(ending, true)) {
+    // The last words themselves touched the display. They run on this thread, outside the log, so it can
+    // write.
+    platform::log::Error(fmt::format("{} while saving: closing before the save was done", why));
+    std::_Exit(1);
+  }
+  // Before the game has begun, or once it has been put away, there is nothing to save.
+  platform::log::Warning(fmt::format("{}: {}", why, Words() ? "saving and closing" : "closing"));
   std::signal(SIGALRM, SIG_DFL);
   alarm(Watchdog);
   try {

@@ -16,7 +16,8 @@ public:
 };
 
 /// Hears the display's end from Xlib, which would print a line and exit unsaved: logs why, says the last
-/// words and exits with 0. Once a process, after the window is made.
+/// words and exits with 0; with 1 if the last words themselves meet the display's end. Once a process, after
+/// the window is made.
 void WatchDisplay();
 
 }  // namespace platform

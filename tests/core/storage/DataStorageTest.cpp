@@ -1,5 +1,7 @@
 #include "core/storage/DataStorage.h"
 
+#include <optional>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -261,26 +263,37 @@ TEST_F(DataStorageTest, WhileOnlyChangesAreSavedAFileIsWrittenWhenMoreThanItsTim
        true},
   };
   for (const auto& [change, apply, written] : cases) {
-    for (const bool reloaded : {false, true}) {
-      SCOPED_TRACE(testing::Message() << change << (reloaded ? ", after a launch" : ""));
-      FreshDisk();
-      auto city = CityDataStorage::CreateBinaryStorage("town");
-      city->SetGold(25);
-      city->SetLastActiveTime(100);
-      city->Save();
-      if (reloaded) city = CityDataStorage::CreateBinaryStorage("town");
-      apply(*city);
-      const std::string before = disk->Contents()[city->Path()];
-      {
-        const SaveFile::ChangesOnly changesOnly;
+    // Any other save, a pause's or a shut-down's, writes whatever changed: the time is what offline gold
+    // needs.
+    for (const bool changesOnly : {true, false}) {
+      for (const bool reloaded : {false, true}) {
+        SCOPED_TRACE(testing::Message() << change << (reloaded ? ", after a launch" : "")
+                                        << (changesOnly ? "" : ", saving everything"));
+        FreshDisk();
+        auto city = CityDataStorage::CreateBinaryStorage("town");
+        city->SetGold(25);
+        city->SetLastActiveTime(100);
         city->Save();
+        if (reloaded) city = CityDataStorage::CreateBinaryStorage("town");
+        apply(*city);
+        const auto applied = city->LastActiveTime();
+        // The bytes of an unchanged city are the same, so the file is marked to see whether it was written.
+        const std::string before = disk->Contents()[city->Path()];
+        disk->Plant(city->Path(), "unwritten");
+        {
+          std::optional<SaveFile::ChangesOnly> scope;
+          if (changesOnly) scope.emplace();
+          city->Save();
+        }
+        const bool wrote = disk->Contents()[city->Path()] != "unwritten";
+        if (!wrote) disk->Plant(city->Path(), before);
+        EXPECT_EQ(wrote, written || !changesOnly);
+        // Once written, the new time is what a later change is compared with.
+        city->SetLastActiveTime(220);
+        const SaveFile::ChangesOnly later;
+        city->Save();
+        EXPECT_EQ(CityDataStorage::CreateBinaryStorage("town")->LastActiveTime(), wrote ? applied : 100);
       }
-      EXPECT_EQ(disk->Contents()[city->Path()] != before, written);
-      // Once written, the new time is what a later change is compared with.
-      city->SetLastActiveTime(220);
-      const SaveFile::ChangesOnly changesOnly;
-      city->Save();
-      EXPECT_EQ(CityDataStorage::CreateBinaryStorage("town")->LastActiveTime(), written ? 160 : 100);
     }
   }
 }
