@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "core/storage/IDataPersistent.h"
 #include "engine/reflection/Registry.h"
@@ -42,10 +44,9 @@ private:
   void AddHeld(const SaveNode::Object& object) {
     Add(object.type);
     if (const auto plain = Unmasked(object)) return Add(*plain);
-    const engine::Type* type = Registered(object.type);
+    const std::vector<std::string>& stamps = StampsOf(object.type);
     for (const auto& [name, node] : object.members) {
-      const engine::Member* field = type ? type->FindMember(name, engine::Member::Kind::Field) : nullptr;
-      if (field && field->Find<SaveStamp>()) continue;
+      if (!stamps.empty() && std::ranges::find(stamps, name) != stamps.end()) continue;
       Add(name);
       Add(node);
     }
@@ -65,16 +66,25 @@ private:
     Add(static_cast<std::uint64_t>(choice.value));
   }
 
-  /// In a file a nested class follows its outer one after a plus sign.
-  const engine::Type* Registered(const std::string& nameInFile) {
-    const auto known = types.find(nameInFile);
-    if (known != types.end()) return known->second;
+  /// The fields of a record that every save renews, looked up once a type: a save holds many records of few
+  /// types, and nearly all of them have none. In a file a nested class follows its outer one after a plus
+  /// sign.
+  const std::vector<std::string>& StampsOf(const std::string& nameInFile) {
+    const auto known = stampsOf.find(nameInFile);
+    if (known != stampsOf.end()) return known->second;
+    std::vector<std::string> stamps;
     std::string name = nameInFile;
     std::ranges::replace(name, '+', '.');
-    return types[nameInFile] = engine::Registry::Instance().Find(name);
+    if (const engine::Type* type = engine::Registry::Instance().Find(name)) {
+      for (const engine::Member* member : type->Members()) {
+        if (member->kind == engine::Member::Kind::Field && member->Find<SaveStamp>())
+          stamps.push_back(member->name);
+      }
+    }
+    return stampsOf.emplace(nameInFile, std::move(stamps)).first->second;
   }
 
-  std::map<std::string, const engine::Type*, std::less<>> types;
+  std::map<std::string, std::vector<std::string>, std::less<>> stampsOf;
 
   /// The bits of a secured number's value, from the key and the masked value that the save holds.
   static std::optional<std::uint64_t> Unmasked(const SaveNode::Object& object) {
