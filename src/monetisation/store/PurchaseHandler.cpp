@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/logging/Logger.h"
+#include "core/wiring/Shorthand.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
 
@@ -14,14 +15,7 @@ namespace {
 constexpr const char* UngrantedKey = "_ungranted_products_";
 
 std::vector<std::string> Ungranted() {
-  std::vector<std::string> ids;
-  const std::string written = platform::Current().preferences->GetString(UngrantedKey);
-  for (std::size_t start = 0; start < written.size();) {
-    const std::size_t end = std::min(written.find(',', start), written.size());
-    if (end > start) ids.push_back(written.substr(start, end - start));
-    start = end + 1;
-  }
-  return ids;
+  return shorthand::Words(platform::Current().preferences->GetString(UngrantedKey), ",");
 }
 
 void WriteUngranted(const std::vector<std::string>& ids) {
