@@ -25,16 +25,17 @@ TEST(Program, WhatKeepsItFromStartingIsSaidInOneLineAndNothingIsOverwritten) {
       "ASAN_OPTIONS=detect_leaks=0; unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR; ",
       home.Path().string());
 
+  // xvfb-run keeps its key in the test's own folder, so that none of its tidying up can add to the output.
   for (const auto& [command, complaint] : {
            std::pair{"harrowby --colour", "--colour"},
            {"harrowby --size 540", "--size"},
            {"harrowby --config ~/broken.json", "broken.json:1"},
            {"harrowby --config ~/absent.json", "absent.json"},
            {"harrowby", "no display"},
-           {"MESA_GLES_VERSION_OVERRIDE=2.0 xvfb-run -a harrowby", "OpenGL ES"},
-           {"xvfb-run -a harrowby --data-dir ~/broken.json/data", "broken.json/data"},
-           {"xvfb-run -a harrowby --data-dir ~/busy", "Another copy"},
-           {"xvfb-run -a harrowby --scene Atlantis", "Atlantis"},
+           {"MESA_GLES_VERSION_OVERRIDE=2.0 xvfb-run -a -f ~/xauthority harrowby", "OpenGL ES"},
+           {"xvfb-run -a -f ~/xauthority harrowby --data-dir ~/broken.json/data", "broken.json/data"},
+           {"xvfb-run -a -f ~/xauthority harrowby --data-dir ~/busy", "Another copy"},
+           {"xvfb-run -a -f ~/xauthority harrowby --scene Atlantis", "Atlantis"},
        }) {
     const auto [exitCode, output] = support::Shell(environment + command);
     EXPECT_GT(exitCode, 0) << command;
