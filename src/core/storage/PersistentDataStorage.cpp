@@ -6,9 +6,17 @@
 #include "core/logging/Logger.h"
 
 void PersistentDataStorage::Store(IDataPersistent& target) {
-  const std::string key = target.Key();
-  const auto held = Data().find(key);
-  if (held == Data().end() || !held->second.Get<UnknownRecord>()) return Set(key, target.GetPersistentData());
+  std::string key = target.Key();
+  // One look for the key: a save stores hundreds of these.
+  const auto held = Data().lower_bound(key);
+  if (held == Data().end() || held->first != key) {
+    Data().emplace_hint(held, std::move(key), target.GetPersistentData());
+    return;
+  }
+  if (!held->second.Get<UnknownRecord>()) {
+    held->second = target.GetPersistentData();
+    return;
+  }
   // The object plays on from its defaults; its record would be the other version's loss.
   static std::mutex lock;
   static std::set<std::string, std::less<>> told;

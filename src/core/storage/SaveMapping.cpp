@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "core/logging/Logger.h"
 #include "core/numbers/SecuredDouble.h"
@@ -60,11 +62,20 @@ std::string NameInFile(const Type& type) {
     default: break;
   }
   if (!type.registered) throw SaveFormatError(type.name + " is not registered");
+  // A save names few types many times over, so each is worked out once, and again only when a type that
+  // could be its outer one has been registered since.
+  thread_local std::map<const Type*, std::string> known;
+  thread_local std::size_t knownTypes = 0;
+  if (const std::size_t types = engine::Registry::Instance().All().size(); types != knownTypes) {
+    known.clear();
+    knownTypes = types;
+  }
+  if (const auto found = known.find(&type); found != known.end()) return found->second;
   std::string name = type.name;
   for (auto dot = name.find('.'); dot != name.npos; dot = name.find('.', dot + 1)) {
     if (FindExactly(type.name.substr(0, dot))) name[dot] = '+';
   }
-  return name;
+  return known.emplace(&type, std::move(name)).first->second;
 }
 
 const Type* TypeNamedInFile(std::string name) {
@@ -72,11 +83,15 @@ const Type* TypeNamedInFile(std::string name) {
   return FindExactly(name);
 }
 
-void ForEachField(const Type& type, void* instance, auto use) {
-  for (const engine::Member* member : type.Members()) {
+void ForEachField(const Type& type, const std::vector<const engine::Member*>& members, void* instance,
+                  auto use) {
+  for (const engine::Member* member : members) {
     if (member->kind != engine::Member::Kind::Field || member->isStatic) continue;
     use(*member, member->address(member->getter, type.Upcast(instance, *member->owner)));
   }
+}
+void ForEachField(const Type& type, void* instance, auto use) {
+  ForEachField(type, type.Members(), instance, use);
 }
 
 template <Secured T>
@@ -126,7 +141,9 @@ SaveNode Write(const Type& type, void* instance) {
     case Type::Kind::Class: {
       SaveNode::Object object{NameInFile(type)};
       IfSecured(type, instance, [&](const auto& number) { object.members = StoredPair(number); });
-      ForEachField(type, instance, [&](const engine::Member& field, void* value) {
+      const std::vector<const engine::Member*> members = type.Members();
+      object.members.reserve(object.members.size() + members.size());
+      ForEachField(type, members, instance, [&](const engine::Member& field, void* value) {
         object.members.push_back({field.name, Write(*field.type, value)});
       });
       return {std::move(object)};
