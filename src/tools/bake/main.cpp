@@ -22,7 +22,12 @@ int main(int count, char** arguments) try {
   if (const auto exitCode = tools::ReadCommandLine(flags, count, arguments)) return *exitCode;
 
   using namespace tools;
-  for (const std::string& plan : planFiles) plans::BakeCityMap(plans::Plan::Load(plan), folder);
+  // Every plan is read and laid out before any map is written, so that a fault in one writes nothing.
+  std::vector<plans::Plan> cities;
+  for (const std::string& plan : planFiles) cities.push_back(plans::Plan::Load(plan));
+  std::vector<plans::MapFiles> maps;
+  for (const plans::Plan& city : cities) maps.push_back(plans::LayOutCityMap(city, folder));
+  for (const plans::MapFiles& map : maps) map.Write();
   if (!planFiles.empty()) return 0;
 
   for (const std::string& name : models::PropNames()) {

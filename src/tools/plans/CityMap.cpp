@@ -1,6 +1,7 @@
 #include "tools/plans/CityMap.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -78,7 +79,7 @@ public:
         box(CameraBox(plan)),
         scenery(plan, ways, InSightOf(box)) {}
 
-  void Bake() {
+  MapFiles Bake() {
     Data children = {Terrain(), Props(), Lamps(), Factory(), Boundary()};
     children.push_back({{"name", "King"}, {"position", ToData(Raised(plan.monument, 0))}});
     for (const Plan::Block& block : plan.blocks) children.push_back(Block(block));
@@ -93,6 +94,7 @@ public:
                        {"reach", Reach()},
                        {"start", ToData(Raised(plan.start, 0))},
                        {"children", children}});
+    return std::move(files);
   }
 
 private:
@@ -231,6 +233,8 @@ private:
 
 }  // namespace
 
-void BakeCityMap(const Plan& plan, const std::filesystem::path& folder) { MapBaker(plan, folder).Bake(); }
+MapFiles LayOutCityMap(const Plan& plan, const std::filesystem::path& folder) {
+  return MapBaker(plan, folder).Bake();
+}
 
 }  // namespace tools::plans

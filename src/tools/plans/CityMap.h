@@ -2,11 +2,13 @@
 
 #include <filesystem>
 
+#include "tools/plans/MapFiles.h"
 #include "tools/plans/Plan.h"
 
 namespace tools::plans {
 
-/// Writes the map that a city's scene uses, its meshes and its walking graph. Throws on a faulty plan.
-void BakeCityMap(const Plan& plan, const std::filesystem::path& folder);
+/// Lays out the map that a city's scene uses, its meshes and its walking graph, to be written into `folder`.
+/// Throws on a faulty plan.
+MapFiles LayOutCityMap(const Plan& plan, const std::filesystem::path& folder);
 
 }  // namespace tools::plans

@@ -16,7 +16,7 @@ Data ToData(models::Vec3 vector) { return {ToData(vector.x), ToData(vector.y), T
 
 std::string MapFiles::AddMesh(const std::string& name, const models::Shape& shape) const {
   std::string mesh = city + "_" + name;
-  ToMesh(shape).Write(folder / "meshes" / (mesh + ".mesh"));
+  meshes.emplace_back(folder / "meshes" / (mesh + ".mesh"), ToMesh(shape));
   return mesh;
 }
 
@@ -27,10 +27,16 @@ Data MapFiles::AddObject(const std::string& name, const models::Shape& shape,
 }
 
 void MapFiles::AddData(const std::string& suffix, const Data& data) const {
-  const std::filesystem::path file = folder / (city + suffix + ".yaml");
+  texts.emplace_back(folder / (city + suffix + ".yaml"), data.dump(1));
+}
+
+void MapFiles::Write() const {
+  for (const auto& [file, mesh] : meshes) mesh.Write(file);
   std::filesystem::create_directories(folder);
-  if (!(std::ofstream(file) << data.dump(1) << std::flush))
-    throw std::runtime_error("Cannot write " + file.string());
+  for (const auto& [file, text] : texts) {
+    if (!(std::ofstream(file) << text << std::flush))
+      throw std::runtime_error("Cannot write " + file.string());
+  }
 }
 
 }  // namespace tools::plans

@@ -3,9 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <stdexcept>
+#include <unordered_map>
 #include <utility>
 
+#include <fmt/core.h>
+#include <glm/trigonometric.hpp>
+
+#include "engine/assets/Node.h"
 #include "tools/plans/Measures.h"
 #include "tools/roads/RoadMeshBuilder.h"
 
@@ -13,14 +17,17 @@ namespace tools::plans {
 namespace {
 
 constexpr double Touching = 0.01;
+/// Below this, the edges of two ways that leave a node together meet far beyond it, and the mesh swept along
+/// them reaches out of the city. The cities' plans meet at right angles.
+constexpr double SharpestCorner = 30;
 
 Point PlaceOf(const Node& node) { return Flat(node.Position()); }
 
-std::vector<Segment> SegmentsOf(const std::vector<Line>& lines) {
-  std::vector<Segment> all;
-  for (const Line& line : lines) std::ranges::copy(plans::SegmentsOf(line), std::back_inserter(all));
-  return all;
-}
+/// Where a way leaves a node for: degrees about the up axis, and the way.
+struct Leaving {
+  double heading;
+  const Way* way;
+};
 
 /// Where `all` touch or cross `segment`, in order along it.
 Line StopsAlong(const Segment& segment, const std::vector<Segment>& all) {
@@ -43,18 +50,61 @@ std::vector<Segment> SegmentsOf(const Line& line) {
   return segments;
 }
 
-Network::Network(const std::vector<Segment>& segments) {
-  for (const Segment& segment : segments) {
-    for (const Segment& piece : SegmentsOf(StopsAlong(segment, segments))) {
+Network::Network(const std::vector<Segment>& segments) { Join(segments); }
+
+Network::Network(const std::vector<Way>& ways, double reach) : ways(ways) {
+  std::vector<Segment> segments;
+  std::vector<const Way*> wayOf;
+  for (const Way& way : this->ways) {
+    for (const Segment& segment : plans::SegmentsOf(way.line)) {
+      segments.push_back(segment);
+      wayOf.push_back(&way);
+    }
+  }
+  std::vector<const Way*> madeBy;
+  for (const std::size_t segment : Join(segments)) madeBy.push_back(wayOf[segment]);
+  RefuseSharpCorners(madeBy);
+  for (const auto& node : std::vector(road.Nodes())) Ease(*node, reach);
+}
+
+std::vector<std::size_t> Network::Join(const std::vector<Segment>& segments) {
+  std::vector<std::size_t> madeBy;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    for (const Segment& piece : SegmentsOf(StopsAlong(segments[i], segments))) {
       if (piece.Length() < Touching) continue;
       Node& from = NodeAt(piece.from);
       road.Connect(from, NodeAt(piece.to));
+      madeBy.resize(road.Connections().size(), i);
     }
   }
+  return madeBy;
 }
 
-Network::Network(const std::vector<Line>& lines, double reach) : Network(SegmentsOf(lines)) {
-  for (const auto& node : std::vector(road.Nodes())) Ease(*node, reach);
+void Network::RefuseSharpCorners(const std::vector<const Way*>& madeBy) const {
+  std::unordered_map<const Node*, std::vector<Leaving>> leaving;
+  for (std::size_t i = 0; i < madeBy.size(); ++i) {
+    const Connection& connection = road.Connections()[i];
+    if (connection.nodes[0].Get() == connection.nodes[1].Get()) continue;
+    for (const int end : {0, 1}) {
+      const Node& node = *connection.nodes[end];
+      const Point towards = PlaceOf(connection.GetOtherEnd(node)) - PlaceOf(node);
+      leaving[&node].push_back({glm::degrees(std::atan2(towards.y, towards.x)), madeBy[i]});
+    }
+  }
+  // In the order of the nodes, so that the same plan always meets the same fault first.
+  for (const auto& node : road.Nodes()) {
+    std::vector<Leaving>& roads = leaving[node.Get()];
+    std::ranges::sort(roads, {}, &Leaving::heading);
+    for (std::size_t i = 0; roads.size() > 1 && i < roads.size(); ++i) {
+      const Leaving& next = roads[(i + 1) % roads.size()];
+      const double angle = next.heading - roads[i].heading + (i + 1 == roads.size() ? 360 : 0);
+      if (angle >= SharpestCorner) continue;
+      const Point place = PlaceOf(*node);
+      throw engine::AssetError(fmt::format(
+          "{}: two ways meet at ({:g}, {:g}) at {:.3g} degrees, and ways need to meet at {} degrees or more",
+          std::max(roads[i].way, next.way)->place, place.x, place.y, angle, SharpestCorner));
+    }
+  }
 }
 
 void Network::Ease(Node& bend, double reach) {
@@ -100,13 +150,28 @@ std::vector<Network::Strip> Network::Strips(double width) {
   for (const Connection& connection : road.Connections()) {
     builder.vertices.clear();
     builder.CreateSegment(connection, static_cast<float>(width));
-    if (builder.vertices.empty()) throw std::runtime_error("Two roads of the plan lie on top of each other");
+    if (builder.vertices.empty()) {
+      const Node& end = *connection.nodes[connection.nodes[0]->Controls().empty() ? 0 : 1];
+      const Point place = PlaceOf(end);
+      throw engine::AssetError(fmt::format("{}two roads of the plan lie on top of each other at ({:g}, {:g})",
+                                           WrittenNear(place), place.x, place.y));
+    }
     const auto edge = [&](int from, int to) {
       return Segment{Flat(builder.vertices[from]), Flat(builder.vertices[to])};
     };
     strips.push_back({edge(Start, End), edge(StartLeft, EndLeft), edge(StartRight, EndRight)});
   }
   return strips;
+}
+
+std::string Network::WrittenNear(Point point) const {
+  const auto distanceTo = [&](const Way& way) {
+    double nearest = distance(way.line.front(), point);
+    for (const Segment& segment : plans::SegmentsOf(way.line))
+      nearest = std::min(nearest, segment.DistanceTo(point));
+    return nearest;
+  };
+  return ways.empty() ? "" : std::ranges::min(ways, {}, distanceTo).place + ": ";
 }
 
 Node* Network::Find(Point point) const {

@@ -18,8 +18,9 @@ public:
   };
 
   explicit Network(const std::vector<Segment>& segments);
-  /// With every bend eased into a curve that begins up to `reach` before it.
-  Network(const std::vector<Line>& lines, double reach);
+  /// With every bend eased into a curve that begins up to `reach` before it. Throws engine::AssetError,
+  /// naming the way and the place, where two of them meet at an angle too sharp to lay out.
+  Network(const std::vector<Way>& ways, double reach);
 
   const RoadCreator& Graph() const { return road; }
   std::vector<Segment> Segments() const;
@@ -34,10 +35,17 @@ public:
 
 private:
   Node* Find(Point point) const;
+  /// For each connection, the index in `segments` of the one that made it.
+  std::vector<std::size_t> Join(const std::vector<Segment>& segments);
+  /// `madeBy` holds the way of each connection.
+  void RefuseSharpCorners(const std::vector<const Way*>& madeBy) const;
   void Ease(Node& bend, double reach);
+  /// Where the plan writes the way nearest to `point`, followed by ": "; nothing without ways.
+  std::string WrittenNear(Point point) const;
 
   engine::SceneObject root{"Roads"};
   RoadCreator& road = root.Add<RoadCreator>();
+  std::vector<Way> ways;  ///< Those laid out, for errors.
 };
 
 std::vector<Segment> SegmentsOf(const Line& line);

@@ -1,9 +1,12 @@
 #include "tools/plans/Plan.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <fstream>
+#include <system_error>
 
+#include <fmt/format.h>
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -44,6 +47,15 @@ Line ReadLine(const Node& node) {
   return line;
 }
 
+Way ReadWay(const Node& node) { return {ReadLine(node), node.Place()}; }
+
+std::string ReadCity(const Node& node) {
+  if (std::ranges::find(Plan::Cities, node.Text()) == Plan::Cities.end())
+    node.Fail(fmt::format("there is no city called {}; a plan lays out {}", node.Text(),
+                          fmt::join(Plan::Cities, " or ")));
+  return node.Text();
+}
+
 template <class Enum>
 Enum ReadChoice(const Node& node, std::initializer_list<std::string_view> names) {
   const auto found = std::ranges::find(names, node.Text());
@@ -58,7 +70,7 @@ std::string PropName(const std::string& name, const Node& place) {
 
 Lot ReadLot(const Node& node) {
   const auto recipe = models::Recipe::Read(node);
-  return {node.key, ReadPoint(node["at"]), recipe.facing, MakeBuilding(recipe)};
+  return {node.key, ReadPoint(node["at"]), recipe.facing, MakeBuilding(recipe), node.Place()};
 }
 
 Plan::Land ReadLand(const Node& node) {
@@ -66,7 +78,11 @@ Plan::Land ReadLand(const Node& node) {
   const Polygon outline{ReadLine(node["outline"])};
   double turning = 0;
   for (const auto& [from, to] : outline.Edges()) turning += from.x * to.y - from.y * to.x;
-  if (turning <= 0) node["outline"].Fail("an outline runs counter-clockwise");
+  if (turning <= 0) {
+    const Point first = outline.corners.front();
+    node["outline"].Fail(fmt::format("the outline from ({}, {}) {}; land is outlined counter-clockwise",
+                                     first.x, first.y, turning < 0 ? "runs clockwise" : "holds no ground"));
+  }
   return {shore, shore == Plan::Shore::Beach ? outline.Rounded(6, 4) : outline.Rounded(1.5, 3)};
 }
 
@@ -107,11 +123,11 @@ bool ReadItem(const std::string& section, const Node& item, Plan& plan) {
   if (section == "land")
     plan.lands.push_back(ReadLand(item));
   else if (section == "streets")
-    plan.streets.push_back(ReadLine(item));
+    plan.streets.push_back(ReadWay(item));
   else if (section == "footpaths")
-    plan.footpaths.push_back(ReadLine(item));
+    plan.footpaths.push_back(ReadWay(item));
   else if (section == "ferries")
-    plan.ferries.push_back(ReadLine(item));
+    plan.ferries.push_back(ReadWay(item));
   else if (section == "patches")
     plan.patches.push_back(ReadPatch(item));
   else if (section == "props")
@@ -138,7 +154,7 @@ Area Area::Including(const Area& other) const { return {glm::min(min, other.min)
 
 Plan Plan::Read(const Node& file) {
   Plan plan;
-  plan.city = file["city"].Text();
+  plan.city = ReadCity(file["city"]);
   plan.start = ReadPoint(file["start"]);
   plan.monument = ReadPoint(file["monument"]);
   plan.factory = ReadLot(file["factory"]);
@@ -159,9 +175,21 @@ Plan Plan::Read(const Node& file) {
 }
 
 Plan Plan::Load(const std::filesystem::path& file) {
+  const auto fail = [&](const std::string& why) {
+    throw engine::AssetError("Cannot read " + file.string() + (why.empty() ? "" : ": " + why));
+  };
+  if (std::error_code error; std::filesystem::is_directory(file, error)) fail("it is a folder");
+  errno = 0;
   std::ifstream stream(file);
-  if (!stream) throw engine::AssetError("Cannot read " + file.string());
-  return Read(Node::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string()));
+  if (!stream) fail(errno ? std::generic_category().message(errno) : "");
+  std::string text;
+  try {
+    text.assign(std::istreambuf_iterator<char>(stream), {});
+  } catch (const std::exception&) {
+    fail("");
+  }
+  if (stream.bad()) fail("");
+  return Read(Node::Parse(text, file.string()));
 }
 
 std::vector<const Lot*> Plan::Lots() const {

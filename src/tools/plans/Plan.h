@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 namespace tools::plans {
 
 using Line = std::vector<Point>;
+
+/// A street, a footpath or a ferry.
+struct Way {
+  Line line;
+  std::string place;  ///< Where the plan writes it: "file:line".
+};
 
 /// An upright rectangle of ground.
 struct Area {
@@ -36,6 +43,7 @@ struct Lot {
   Point middle{0};
   models::Facing facing = models::Facing::South;
   models::BuildingModel model;
+  std::string place;  ///< Where the plan writes it: "file:line".
 };
 
 /// A city as its designer wrote it down. docs/city-plans.md describes the file.
@@ -69,8 +77,12 @@ struct Plan {
     double scale = 1;
   };
 
+  /// The cities that the game has, and that a plan can lay out.
+  static constexpr std::array Cities{"City1", "City2"};
+
   /// Throws engine::AssetError, naming the line at fault.
   static Plan Read(const engine::Node& file);
+  /// Throws engine::AssetError, naming the file, when it cannot be read.
   static Plan Load(const std::filesystem::path& file);
 
   /// Those of every block, in order.
@@ -84,9 +96,9 @@ struct Plan {
   Lot factory;
   std::vector<Block> blocks;
   std::vector<Land> lands;
-  std::vector<Line> streets;
-  std::vector<Line> footpaths;
-  std::vector<Line> ferries;
+  std::vector<Way> streets;
+  std::vector<Way> footpaths;
+  std::vector<Way> ferries;
   std::vector<Patch> patches;
   std::vector<Prop> props;
   std::vector<Grove> groves;

@@ -1,10 +1,10 @@
 #include "tools/plans/Ways.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/core.h>
 
+#include "engine/assets/Node.h"
 #include "tools/plans/Measures.h"
 
 namespace tools::plans {
@@ -13,12 +13,12 @@ namespace {
 constexpr double LongestApproach = 7;
 constexpr double RampLength = 1.2;
 
-Ferry::Landing LandingOn(const Segment& outwards, const Plan& plan) {
+Ferry::Landing LandingOn(const Segment& outwards, const Way& ferry, const Plan& plan) {
   const Plan::Land* land = plan.LandAt(outwards.from);
   const Line crossings = land ? land->outline.Crossings(outwards) : Line();
   if (crossings.empty()) {
-    throw std::runtime_error(fmt::format("The ferry at ({}, {}) does not set out from land to water",
-                                         outwards.from.x, outwards.from.y));
+    throw engine::AssetError(fmt::format("{}: the ferry at ({}, {}) does not set out from land to water",
+                                         ferry.place, outwards.from.x, outwards.from.y));
   }
   const Segment jetty{crossings.front(), outwards.to};
   const double length = land->shore == Plan::Shore::Beach ? 2 : 0.4;
@@ -32,9 +32,10 @@ Ways::Ways(const Plan& plan)
       footpaths(plan.footpaths, 1.6),
       onFoot(streets.Segments()) {
   std::ranges::copy(footpaths.Segments(), std::back_inserter(onFoot));
-  for (const Line& line : plan.ferries) {
-    Ferry ferry{LandingOn({line[0], line[1]}, plan), LandingOn({line.back(), line[line.size() - 2]}, plan),
-                line};
+  for (const Way& way : plan.ferries) {
+    const Line& line = way.line;
+    Ferry ferry{LandingOn({line[0], line[1]}, way, plan),
+                LandingOn({line.back(), line[line.size() - 2]}, way, plan), line};
     ferry.passage.front() = ferry.from.berth;
     ferry.passage.back() = ferry.to.berth;
     ferries.push_back(ferry);
@@ -50,7 +51,10 @@ Segment Ways::Approach(const Lot& lot) const {
       reached = &way;
     }
   }
-  if (!reached) throw std::runtime_error("No street or footpath passes the door of " + lot.name);
+  if (!reached) {
+    throw engine::AssetError(fmt::format("{}: no street or footpath passes the door of {} at ({}, {})",
+                                         lot.place, lot.name, lot.Door().x, lot.Door().y));
+  }
   // Nodes close together would make walkers stutter.
   for (const Point end : {reached->from, reached->to}) {
     if (distance(end, approach.to) < 0.9) approach.to = end;

@@ -76,14 +76,20 @@ TEST_P(CityPlan, WalkersCrossWaterOnlyByShipAndSailOverNoLand) {
 
 INSTANTIATE_TEST_SUITE_P(Cities, CityPlan, testing::Values("harrowby.plan", "harbour.plan"));
 
-Plan Hamlet(const std::string& more) {
-  return Plan::Read(engine::Node::Parse(R"(city: Hamlet
+Plan Hamlet(const std::string& more, const std::string& city = "City1") {
+  return Plan::Read(engine::Node::Parse("city: " + city + R"(
 start: [0, 0]
 monument: [5, -5]
 factory: {family: factory, at: [5.5, 5.5]}
 blocks: {A: {Inn: {family: cottage, at: [24.5, 6], facing: west}}}
 )" + more,
                                         "hamlet"));
+}
+
+/// Builds the walking graph as well, which needs every door on a way.
+void LayOut(const std::string& more) {
+  const Plan plan = Hamlet(more);
+  WalkingGraph(plan, Ways(plan));
 }
 
 TEST(Plan, JoinsStreetsThatCrossAndTakesTheShortestRoute) {
@@ -104,17 +110,51 @@ TEST(Plan, FaultsAreNamed) {
       {"street: [[[0, 0], [9, 0]]]", "a plan has no street"},
       {"streets: [[[0, 0], [9, far]]]", "hamlet:6"},
       {"props: {unicorn: [[0, 0]]}", "no prop is called unicorn"},
-      {"land: [{shore: quay, outline: [[0, 0], [0, 9], [9, 0]]}]", "counter-clockwise"},
-      {"ferries: [[[0, 0], [9, 0]]]", "does not set out from land"},
-      {"streets: [[[0, 0], [9, 0]]]", "the door of Inn"},
-      {"streets: [[[0, 0], [9, 0]], [[20, 0], [20, 9]]]", "No way leads"}};
+      {"land: [{shore: quay, outline: [[0, 0], [0, 9], [9, 0]]}]",
+       "hamlet:6: the outline from (0, 0) runs clockwise; land is outlined counter-clockwise"},
+      {"land: [{shore: quay, outline: [[0, 0], [9, 0], [18, 0]]}]",
+       "hamlet:6: the outline from (0, 0) holds no ground"},
+      {"ferries: [[[0, 0], [9, 0]]]", "hamlet:6: the ferry at (0, 0) does not set out from land"},
+      {"streets: [[[0, 0], [9, 0]]]",
+       "hamlet:5: no street or footpath passes the door of Inn at (23.2, 6.6)"},
+      {"streets: [[[0, 0], [9, 0]], [[20, 0], [20, 9]]]", "No way leads"},
+      // Each would lay out but for its corner. The later of the two ways is at fault.
+      {"streets:\n  - [[-14, 0], [46, 0]]\n  - [[-14, 0], [46, 0.05]]\n  - [[20, -9], [20, 30]]",
+       "hamlet:8: two ways meet at (-14, 0) at 0.0477 degrees, and ways need to meet at 30 degrees or more"},
+      {"streets:\n  - [[0, 0], [30, 0]]\n  - [[20, -9], [20, 30]]\n  - [[40, 10], [20, 0]]",
+       "hamlet:9: two ways meet at (20, 0) at 26.6 degrees"},
+      {"streets: [[[0, 0], [30, 0]], [[20, -9], [20, 30]]]\nfootpaths:\n  - [[20, -5], [29, -5], [20, -4]]",
+       "hamlet:8: two ways meet at (29, -5) at 6.34 degrees"}};
   for (const auto& [text, problem] : cases) {
-    const auto layOut = [entry = text] {
-      const Plan plan = Hamlet(entry);
-      return WalkingGraph(plan, Ways(plan));
-    };
-    EXPECT_THAT(layOut, testing::ThrowsMessage<std::exception>(HasSubstr(problem)));
+    EXPECT_THAT([entry = text] { LayOut(entry); }, testing::ThrowsMessage<std::exception>(HasSubstr(problem)))
+        << text;
   }
+}
+
+TEST(Plan, WaysThatMeetAtAnOpenAngleAreLaidOut) {
+  EXPECT_NO_THROW(LayOut("streets: [[[0, 0], [30, 0]], [[20, -9], [20, 30]], [[20, 0], [5, -15]]]"));
+}
+
+TEST(Plan, OnlyTheGamesCitiesAreLaidOut) {
+  EXPECT_EQ(Hamlet("", "City2").city, "City2");
+  EXPECT_THAT([] { Hamlet("", "City9"); },
+              testing::ThrowsMessage<engine::AssetError>(
+                  HasSubstr("hamlet:1: there is no city called City9; a plan lays out City1 or City2")));
+}
+
+TEST(Plan, AFileThatCannotBeReadIsNamed) {
+  for (const std::filesystem::path& file :
+       {app::SourceFolder() / "assets/plans", app::SourceFolder() / "assets/plans/nowhere.plan"}) {
+    EXPECT_THAT([&] { Plan::Load(file); },
+                testing::ThrowsMessage<engine::AssetError>(HasSubstr("Cannot read " + file.string() + ": ")));
+  }
+}
+
+TEST(Network, RoadsOnTopOfEachOtherAreNamedWhereTheyMeet) {
+  // Too close to one direction to be given widths, and apart enough at their far ends to stay two roads.
+  Network network({{{0, 0}, {100, 0}}, {{0, 0}, {200, 0.03}}});
+  EXPECT_THAT([&] { network.Strips(4); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("lie on top of each other at (0, 0)")));
 }
 
 }  // namespace
