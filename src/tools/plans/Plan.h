@@ -77,7 +77,7 @@ struct Plan {
     double scale = 1;
   };
 
-  /// The cities that the game has, and that a plan can lay out.
+  /// The cities that the game has (design/Cities.yaml), and so those that a plan can lay out.
   static constexpr std::array Cities{"City1", "City2"};
 
   /// Throws engine::AssetError, naming the line at fault.

@@ -22,7 +22,7 @@ struct Ferry {
 
 /// Everything that walkers travel along.
 struct Ways {
-  /// Throws when a ferry does not cross water from land to land.
+  /// Throws engine::AssetError when a ferry does not cross water from land to land, or ways meet too sharply.
   explicit Ways(const Plan& plan);
 
   /// From a lot's door to the way in front of it. Throws when there is none.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "app/AssetFolders.h"
+#include "tools/plans/CityMap.h"
 #include "tools/plans/Measures.h"
 #include "tools/plans/WalkingGraph.h"
 
@@ -148,6 +149,17 @@ TEST(Plan, AFileThatCannotBeReadIsNamed) {
     EXPECT_THAT([&] { Plan::Load(file); },
                 testing::ThrowsMessage<engine::AssetError>(HasSubstr("Cannot read " + file.string() + ": ")));
   }
+}
+
+TEST(CityMap, IsWrittenOnlyWhenAsked) {
+  const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "hamlet-map";
+  std::filesystem::remove_all(folder);
+  const MapFiles map = LayOutCityMap(Hamlet("streets: [[[0, 0], [30, 0]], [[20, -9], [20, 30]]]"), folder);
+  EXPECT_FALSE(std::filesystem::exists(folder));
+  map.Write();
+  EXPECT_TRUE(std::filesystem::exists(folder / "City1.yaml"));
+  EXPECT_TRUE(std::filesystem::exists(folder / "meshes/City1_ground.mesh"));
+  std::filesystem::remove_all(folder);
 }
 
 TEST(Network, RoadsOnTopOfEachOtherAreNamedWhereTheyMeet) {
