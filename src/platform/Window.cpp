@@ -2,7 +2,9 @@
 
 #include <csignal>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -17,15 +19,28 @@ namespace {
 /// A phone's screen is about this wide, whatever its pixels.
 constexpr float PhoneInches = 2.25f;
 
-volatile std::sig_atomic_t hungUp = 0;
+/// The last signal that asked the game to end, until the window tells of it.
+volatile std::sig_atomic_t endedBy = 0;
 
-/// A closed terminal ends the game as SIGTERM does, unless the game was started to outlive it.
-void HearHangUps() {
-  struct sigaction before {};
-  if (sigaction(SIGHUP, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) return;
-  struct sigaction hear {};
-  hear.sa_handler = [](int) { hungUp = 1; };
-  sigaction(SIGHUP, &hear, nullptr);
+/// SIGTERM, SIGINT and a closed terminal end the game as closing the window does, each with its own line in
+/// the log; a signal that the game was started to ignore, as one started to outlive its terminal ignores
+/// SIGHUP, stays ignored.
+void HearEndings() {
+  for (const int signal : {SIGHUP, SIGINT, SIGTERM}) {
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) != 0 || before.sa_handler == SIG_IGN) continue;
+    struct sigaction hear {};
+    hear.sa_handler = [](int heard) { endedBy = heard; };
+    sigaction(signal, &hear, nullptr);
+  }
+}
+
+std::string WhyEnded(int signal) {
+  switch (signal) {
+    case SIGHUP: return "The terminal hung up";
+    case SIGINT: return "Asked to end (SIGINT)";
+    default: return "Asked to end (SIGTERM)";
+  }
 }
 
 /// SDL's video, for as long as it lives.
@@ -35,7 +50,8 @@ struct Video {
     if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     // Merely trying Wayland where there is none prints a complaint.
     if (!offscreen && !SDL_getenv("WAYLAND_DISPLAY")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // A window hears the signals itself, to tell them apart.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -91,7 +107,7 @@ Window::Window(Mode mode, int width, int height) : state(std::make_unique<State>
   SDL_GL_SetSwapInterval(1);
   if (mode == Mode::Offscreen) return;
   SDL_SetWindowMinimumSize(state->window.get(), 180, 320);
-  HearHangUps();
+  HearEndings();
   if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11") WatchDisplay();
 }
 
@@ -113,12 +129,13 @@ Window::News Window::Poll(Screen& screen) {
 
   News news;
   for (SDL_Event event; SDL_PollEvent(&event);) {
-    news.closed |= event.type == SDL_QUIT;
+    // Signals do not come this way, so this is the player or the window manager.
+    if (event.type == SDL_QUIT && !std::exchange(news.closed, true)) log::Info("The window was closed");
     if (auto input = state->translator.Translate(event, screen, pixelsPerPoint)) news.input.push_back(*input);
   }
-  if (hungUp) {
-    log::Info("The terminal hung up");
-    hungUp = 0;
+  if (const int signal = endedBy) {
+    endedBy = 0;
+    log::Info(WhyEnded(signal));
     news.closed = true;
   }
   return news;

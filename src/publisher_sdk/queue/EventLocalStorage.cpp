@@ -35,7 +35,8 @@ std::filesystem::path EventLocalStorage::JournalPath() { return Path() += "-jour
 bool EventLocalStorage::SaveToFile(const EventList& events) {
   Logger::LogVerbose("Writing event stash " + Path().string());
   WriteJson(events, buffer);
-  if (!Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); })) return false;
+  behind = !Attempt("Error during event stash save ", [&] { Files().Replace(Path(), buffer); });
+  if (behind) return false;
   stashBytes = buffer.size();
   unsynced = journalNamed = false;
   // Until its folder is synced, a power cut may bring the journal back over the new stash.
@@ -67,6 +68,7 @@ bool EventLocalStorage::AppendBuffer() {
   mayEndInPart =
       !Attempt("Error during event journal write ", [&] { Files().Append(JournalPath(), buffer); });
   if (!mayEndInPart) journalBytes += buffer.size();
+  behind |= mayEndInPart;
   unsynced |= !mayEndInPart;
   return !mayEndInPart;
 }

@@ -34,6 +34,9 @@ public:
   void SyncJournal();
   /// Whether the journal has grown past the stash, and so costs more to read than writing the stash whole.
   bool JournalOutgrewStash() const;
+  /// Whether a write has failed since the stash was last written whole: the disk may then lack changes that
+  /// later lines cannot bring back, and only a new stash holds all that waits.
+  bool Behind() const { return behind; }
 
   /// The stash and then its journal. A damaged stash gives the events before the damage, and is kept aside,
   /// as a journal that cannot be read is.
@@ -55,6 +58,7 @@ private:
   /// yet, and the last run may have been killed mid-line.
   bool mayEndInPart = true;
   bool unsynced = false;
+  bool behind = false;
   bool journalNamed = false;  ///< Whether the journal's folder knows it for sure.
   std::size_t stashBytes = 0;
   std::size_t journalBytes = 0;  ///< Of this run.

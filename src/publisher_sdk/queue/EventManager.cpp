@@ -124,6 +124,12 @@ void EventManager::OnStamped(const EventList& events) {
 }
 
 void EventManager::AfterWrite(bool written) {
+  // Lines that a full disk refused are on it nowhere: the first write that it takes again brings it up to
+  // the queue.
+  if (written && localStorage.Behind()) {
+    SaveQueueInFile();
+    if (!localStorage.Behind()) return;
+  }
   // A paused game may never see another frame.
   if (paused) {
     if (written) return localStorage.SyncJournal();

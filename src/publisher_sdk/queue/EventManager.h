@@ -36,7 +36,8 @@ private:
   std::vector<std::string> DepartedUuids();
   void OnStamped(const EventList& events);
   /// A line is synced at the frame's end. A long journal, or a change that it could not take, goes into a
-  /// new stash soon after; nothing that the journal holds is lost meanwhile.
+  /// new stash soon after; nothing that the journal holds is lost meanwhile. After a failed write, the next
+  /// one that the disk takes is a new stash.
   void AfterWrite(bool written);
   engine::Routine FoldSoon();
   /// Syncing every line would make each event wait for the disk: a frame's lines share one sync.

@@ -2,6 +2,7 @@
 
 #include "city/root/City.h"
 #include "core/device/Utils.h"
+#include "core/logging/Logger.h"
 #include "engine/reflection/Registry.h"
 
 void QuitGamePopup::Register(engine::Registry& types) {
@@ -11,6 +12,7 @@ void QuitGamePopup::Register(engine::Registry& types) {
 }
 
 void QuitGamePopup::QuitGame() {
+  Logger::Log<QuitGamePopup>("The player chose to leave the game");
   Dismiss(false);
   City::Current()->OnQuit();
   Utils::FinishActivity();

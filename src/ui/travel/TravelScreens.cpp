@@ -1,8 +1,11 @@
 #include "ui/travel/TravelScreens.h"
 
+#include <exception>
+
 #include "analytics/hub/Analytics.h"
 #include "city/root/City.h"
 #include "city/root/SceneTransition.h"
+#include "core/logging/Logger.h"
 #include "core/profile/Settings.h"
 #include "core/storage/CityDataStorage.h"
 #include "economy/cities/Cities.h"
@@ -11,6 +14,22 @@
 #include "ui/popups/GamePopupController.h"
 
 using Pellum::Settings;
+
+namespace {
+
+/// Opens the city for good, or leaves it locked when its file cannot be written.
+bool Unlocked(CityData& city) {
+  try {
+    city.Unlock();
+    return true;
+  } catch (const std::exception& error) {
+    city.DataStorage().SetUnlocked(false);
+    Logger::Error<ChangeCityPopup>("Could not open the other city, which stays locked: {0}", error.what());
+    return false;
+  }
+}
+
+}  // namespace
 
 void Journey::Register(engine::Registry& types) {
   types.Class<Journey>("Journey")
@@ -64,8 +83,9 @@ void ChangeCityPopup::OnGoNowClicked() {
   CityData& destination = OtherCity();
   if (OtherCityLocked()) {
     if (!EnoughTickets()) return;
+    // A journey happens or costs nothing: the tickets go only once the city's file keeps it open.
+    if (!Unlocked(destination)) return;
     Settings::SpendTicket(destination.RequiredTickets());
-    destination.Unlock();
     Analytics::OnCityUnlocked(destination);
   }
   City::Current()->ShutDown();

@@ -155,6 +155,25 @@ TEST_F(StashTest, WhatWasTrackedWhilePausedSurvivesAPowerCutAtOnce) {
   world.SetPaused(false);
 }
 
+TEST_F(StashTest, WhatWasTrackedOnAFullDiskReachesItWithTheFirstWriteThatItTakesAgain) {
+  for (const bool paused : {false, true}) {
+    support::FaultyFileSystem& disk = FreshFaultyDisk();
+    Launch();
+    Track(3);
+    Run(1);
+    world.SetPaused(paused);
+    // A full disk refuses every write, as a cut power does; the room that comes back loses nothing synced.
+    disk.CutPowerAfter(0);
+    Track(125);
+    Run(1);
+    disk.Reboot(support::FaultyFileSystem::Names::Kept);
+    Track(5);
+    // Killed before the frame ends.
+    EXPECT_EQ(Stashed("custom").size(), 133u) << paused;
+    world.SetPaused(false);
+  }
+}
+
 TEST_F(StashTest, ANumberThatIsNotFiniteLeavesTheStashReadable) {
   Launch();
   sdk->TrackLaunch(std::nan(""), HUGE_VAL, 1);
