@@ -61,6 +61,7 @@ void CameraController::OnLateUpdate() {
 
 // A glide belongs to the rig's object and a zoom to the controller, so that neither ends the other.
 void CameraController::FocusTo(Vec3 position, float duration, std::function<void()> onCompleted) {
+  if (Pellum::Settings::LockCamera()) return;
   engine::Tween::Kill(Owner());
   engine::Tween glide(Owner());
   glide.Move(ClampCameraPos(position), duration);

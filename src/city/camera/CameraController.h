@@ -19,7 +19,7 @@ public:
   engine::Camera& Camera();
   float OriginalCameraSize() const { return originalCameraSize; }
 
-  /// Moves even a locked camera: callers that must not, check the lock.
+  /// Does nothing, and never calls back, while the camera is locked.
   void FocusTo(engine::Vec3 position, float duration, std::function<void()> onCompleted = {});
   void Focus(const engine::SceneObject& target) { Owner().SetPosition(target.Position()); }
   engine::Vec3 ClampCameraPos(engine::Vec3 position) const;

@@ -1,10 +1,9 @@
 #include "core/profile/PrefsAccess.h"
 
 #include <cstring>
-#include <sstream>
 #include <stdexcept>
-#include <vector>
 
+#include "core/scheduling/Extensions.h"
 #include "engine/format/Format.h"
 #include "engine/format/Parse.h"
 #include "platform/Digest.h"
@@ -75,16 +74,12 @@ void PrefsAccess::PrefsSetDouble(Text key, double value) {
 }
 
 bool PrefsAccess::PrefsGetVector3(Text key, engine::Vec3& value) {
-  std::istringstream text(Store().GetString(key));
-  std::vector<float> parts;
-  for (std::string part; std::getline(text, part, '|');)
-    parts.push_back(engine::TryParse<float>(part).value_or(0));
-  value = parts.size() < 3 ? engine::Vec3(0) : engine::Vec3(parts[0], parts[1], parts[2]);
+  value = Extensions::ToVector3(Store().GetString(key));
   return Store().Has(key);
 }
 
 void PrefsAccess::PrefsSetVector3(Text key, engine::Vec3 value) {
-  Store().SetString(key, engine::Format("{0:R}|{1:R}|{2:R}", value.x, value.y, value.z));
+  Store().SetString(key, Extensions::ToSerializeString(value));
 }
 
 bool PrefsAccess::SecuredPrefsHasKey(Text key) { return Store().Has(Cryptor.Scrambled(key)); }

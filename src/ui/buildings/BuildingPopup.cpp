@@ -158,6 +158,9 @@ void BuildingPopup::Present(::Building& shown) {
   Data().OnChanged.Subscribe(this, &BuildingPopup::OnGoldChanged);
   Data().OnUpgraded.Subscribe(this, &BuildingPopup::OnUpgraded);
   Data().OnUnlockedMicroBoost.Subscribe(this, &BuildingPopup::SlideMilestone);
+  Data().GoldMultiplierParameter().Changed.Subscribe(this, &BuildingPopup::OnEarningsChanged);
+  Data().SpeedMultiplierParameter().Changed.Subscribe(this, &BuildingPopup::OnEarningsChanged);
+  Data().CityIncomeMultiplierFinal().Changed.Subscribe(this, &BuildingPopup::OnEarningsChanged);
   OnGoldChanged();
   OnUpgraded();
 
@@ -171,6 +174,17 @@ void BuildingPopup::Unsubscribe() {
   Data().OnChanged.Unsubscribe(this);
   Data().OnUpgraded.Unsubscribe(this);
   Data().OnUnlockedMicroBoost.Unsubscribe(this);
+  Data().GoldMultiplierParameter().Changed.Unsubscribe(this);
+  Data().SpeedMultiplierParameter().Changed.Unsubscribe(this);
+  Data().CityIncomeMultiplierFinal().Changed.Unsubscribe(this);
+}
+
+// The scene writes the city's income into `cityIncome` as it changes, and the share is read from it.
+void BuildingPopup::OnLateUpdate() {
+  if (!earningsChanged && cityIncome == cityIncomeShown) return;
+  earningsChanged = false;
+  cityIncomeShown = cityIncome;
+  RaiseChanged("info");
 }
 
 void BuildingPopup::OnUpgraded() {

@@ -62,6 +62,10 @@ private:
 
   void Present(::Building& shown);
   void Unsubscribe();
+  /// What the building earns is read from the formula graph, which a booster, a power-up or the prestige
+  /// cells change without a word to the building; several changes in a frame refresh the figures once.
+  void OnEarningsChanged() { earningsChanged = true; }
+  void OnLateUpdate() override;
   void OnUpgraded();
   void CheckVideoOffer();
   engine::Routine KeepUpgrading();
@@ -81,6 +85,8 @@ private:
   engine::Handle<engine::ParticleSystem> evolvedParticle;
   engine::Handle<engine::Image> portrait;
   SecuredDouble cityIncome = 1;
+  SecuredDouble cityIncomeShown = 1;  ///< The divisor of the share on the screen.
+  bool earningsChanged = false;       ///< Since the figures were last refreshed.
 
   engine::Handle<::Building> building;
   std::vector<engine::Handle<::Building>> evolvedBuildings;  ///< They grow in the city once it closes.

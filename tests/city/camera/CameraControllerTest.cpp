@@ -1,8 +1,14 @@
 #include "city/camera/CameraController.h"
 
+#include <functional>
+#include <utility>
+
+#include "city/buildings/Block.h"
 #include "core/profile/Settings.h"
 #include "engine/render/Camera.h"
 #include "support/GameTest.h"
+#include "ui/buildings/UnlockBlock.h"
+#include "ui/offers/VisitBlockButton.h"
 
 namespace {
 
@@ -31,6 +37,36 @@ TEST_F(CameraControllerTest, TheCityFollowsTheFingerAndComesToRestUnlessTheCamer
   EXPECT_TRUE(all(lessThan(Vec2(Rig().Camera().WorldToScreenPoint(start)), wasAt)));
   Run(1);
   EXPECT_EQ(Place(), rest);
+}
+
+TEST_F(CameraControllerTest, NothingTheGameDoesMovesALockedCamera) {
+  Building& house = Light("A1");
+  Block& next = BuildingNamed("B1").Block();
+  Cities::Current().SetGold(1e30);
+  Pellum::Settings::SetLockCamera(true);
+  const Vec3 start = Place();
+  const std::pair<const char*, std::function<void()>> moves[] = {
+      {"a block bought through its sign", [&] { next.UnlockBlock()->OnUnlockClick(); }},
+      {"the button to the next block",
+       [&] {
+         The<VisitBlockButton>().Show(next);
+         Step();
+         The<VisitBlockButton>().OnClick();
+       }},
+      {"a building that grew", [&] {
+         ASSERT_TRUE(house.DataWrapper().Upgrade(30, true).evolved);
+         house.DataWrapper().PlayEvolvedEffect(true);
+       }}};
+  for (const auto& [move, make] : moves) {
+    make();
+    Run(1.5);
+    EXPECT_EQ(Place(), start) << move;
+  }
+  bool called = false;
+  Rig().FocusTo(next.Center(), 0.5f, [&] { called = true; });
+  Run(1);
+  EXPECT_EQ(Place(), start);
+  EXPECT_FALSE(called);
 }
 
 TEST_F(CameraControllerTest, ItsPlaceStaysInTheCityIsRememberedAndIsForgottenAtAPrestige) {

@@ -81,6 +81,16 @@ TEST_F(Profile, SavingWritesTheFileAndThePreferences) {
   EXPECT_EQ(restored, place);
 }
 
+TEST_F(Profile, AStoredCameraPlaceKeepsItsPartsWhereTheyStandEvenWhenTheLastIsEmpty) {
+  for (const auto& [text, place] :
+       {std::pair{"1|0|", engine::Vec3(1, 0, 0)}, {"|2|", engine::Vec3(0, 2, 0)}}) {
+    platform.preferences->SetString("LAST_CAM_POS_City1", text);
+    engine::Vec3 restored(9);
+    EXPECT_TRUE(Settings::GetLastCamPos("City1", restored));
+    EXPECT_EQ(restored, place) << text;
+  }
+}
+
 TEST_F(Profile, UnusedEntriesKeepTheirKeysAndDefaults) {
   EXPECT_EQ(Settings::LastRateIndex(), -1);
   EXPECT_EQ(Settings::LastTimePlayed(), 0);
