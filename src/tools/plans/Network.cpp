@@ -49,6 +49,16 @@ std::vector<Segment> SegmentsOf(const Line& line) {
   return segments;
 }
 
+std::string WrittenNear(const std::vector<Way>& ways, Point point) {
+  const auto distanceTo = [&](const Way& way) {
+    double nearest = distance(way.line.front(), point);
+    for (const Segment& segment : SegmentsOf(way.line))
+      nearest = std::min(nearest, segment.DistanceTo(point));
+    return nearest;
+  };
+  return ways.empty() ? "" : std::ranges::min(ways, {}, distanceTo).place + ": ";
+}
+
 Network::Network(const std::vector<Segment>& segments) { Join(segments); }
 
 Network::Network(const std::vector<Way>& ways, double reach) : ways(ways) {
@@ -153,7 +163,7 @@ std::vector<Network::Strip> Network::Strips(double width) {
       const Node& end = *connection.nodes[connection.nodes[0]->Controls().empty() ? 0 : 1];
       const Point place = PlaceOf(end);
       throw engine::AssetError(fmt::format("{}two roads of the plan lie on top of each other at ({:g}, {:g})",
-                                           WrittenNear(place), place.x, place.y));
+                                           WrittenNear(ways, place), place.x, place.y));
     }
     const auto edge = [&](int from, int to) {
       return Segment{Flat(builder.vertices[from]), Flat(builder.vertices[to])};
@@ -161,16 +171,6 @@ std::vector<Network::Strip> Network::Strips(double width) {
     strips.push_back({edge(Start, End), edge(StartLeft, EndLeft), edge(StartRight, EndRight)});
   }
   return strips;
-}
-
-std::string Network::WrittenNear(Point point) const {
-  const auto distanceTo = [&](const Way& way) {
-    double nearest = distance(way.line.front(), point);
-    for (const Segment& segment : plans::SegmentsOf(way.line))
-      nearest = std::min(nearest, segment.DistanceTo(point));
-    return nearest;
-  };
-  return ways.empty() ? "" : std::ranges::min(ways, {}, distanceTo).place + ": ";
 }
 
 Node* Network::Find(Point point) const {

@@ -40,8 +40,6 @@ private:
   /// `madeBy` holds the way of each connection.
   void RefuseSharpCorners(const std::vector<const Way*>& madeBy) const;
   void Ease(Node& bend, double reach);
-  /// Where the plan writes the way nearest to `point`, followed by ": "; nothing without ways.
-  std::string WrittenNear(Point point) const;
 
   engine::SceneObject root{"Roads"};
   RoadCreator& road = root.Add<RoadCreator>();
@@ -49,5 +47,7 @@ private:
 };
 
 std::vector<Segment> SegmentsOf(const Line& line);
+/// Where the plan writes the way nearest to `point`, followed by ": "; nothing without ways.
+std::string WrittenNear(const std::vector<Way>& ways, Point point);
 
 }  // namespace tools::plans

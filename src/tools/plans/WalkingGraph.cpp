@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <queue>
-#include <stdexcept>
 
 #include <fmt/core.h>
 
@@ -63,6 +62,8 @@ WalkingGraph::WalkingGraph(const Plan& plan, const Ways& ways) {
     nodes[a].AddNearbyNode(b);
     nodes[b].AddNearbyNode(a);
   }
+  for (const std::vector<Way>* kind : {&plan.streets, &plan.footpaths, &plan.ferries})
+    allWays.insert(allWays.end(), kind->begin(), kind->end());
   for (CityNodeData& target : nodes) FindRoutesTo(target);
 }
 
@@ -88,8 +89,9 @@ void WalkingGraph::FindRoutesTo(CityNodeData& target) const {
 
   if (const auto lost = std::ranges::find(target.path, -1); lost != target.path.end()) {
     const engine::Vec3 place = nodes[lost - target.path.begin()].pos;
-    throw std::runtime_error(
-        fmt::format("No way leads from ({}, {}) to ({}, {})", place.x, place.z, target.pos.x, target.pos.z));
+    throw engine::AssetError(fmt::format("{}no way leads from ({}, {}) to ({}, {})",
+                                         WrittenNear(allWays, Flat(place)), place.x, place.z, target.pos.x,
+                                         target.pos.z));
   }
 }
 

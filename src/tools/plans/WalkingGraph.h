@@ -11,7 +11,7 @@ namespace tools::plans {
 
 /// What becomes a city's CityPathData: its ways and doors, with the shortest route between any two nodes.
 struct WalkingGraph {
-  /// Throws when some node cannot be reached.
+  /// Throws engine::AssetError, naming the way nearest to it, when some node cannot be reached.
   WalkingGraph(const Plan& plan, const Ways& ways);
 
   std::vector<CityNodeData> nodes;
@@ -21,6 +21,8 @@ struct WalkingGraph {
 
 private:
   void FindRoutesTo(CityNodeData& target) const;
+
+  std::vector<Way> allWays;  ///< Of the plan, for errors.
 };
 
 }  // namespace tools::plans

@@ -118,7 +118,8 @@ TEST(Plan, FaultsAreNamed) {
       {"ferries: [[[0, 0], [9, 0]]]", "hamlet:6: the ferry at (0, 0) does not set out from land"},
       {"streets: [[[0, 0], [9, 0]]]",
        "hamlet:5: no street or footpath passes the door of Inn at (23.2, 6.6)"},
-      {"streets: [[[0, 0], [9, 0]], [[20, 0], [20, 9]]]", "No way leads"},
+      {"streets:\n  - [[0, 0], [9, 0]]\n  - [[20, 0], [20, 9]]",
+       "hamlet:8: no way leads from (20, 0) to (0, 0)"},
       // Each would lay out but for its corner. The later of the two ways is at fault.
       {"streets:\n  - [[-14, 0], [46, 0]]\n  - [[-14, 0], [46, 0.05]]\n  - [[20, -9], [20, 30]]",
        "hamlet:8: two ways meet at (-14, 0) at 0.0477 degrees, and ways need to meet at 30 degrees or more"},
