@@ -8,6 +8,7 @@
 
 #include "economy/boosters/Booster.h"
 #include "economy/boosters/BoosterManager.h"
+#include "economy/cities/Cities.h"
 #include "economy/power_ups/PowerUpManager.h"
 #include "engine/widgets/Text.h"
 #include "support/GameTest.h"
@@ -49,6 +50,7 @@ TEST_F(BuildingPopupTest, ItsFiguresFollowWhatTheBuildingEarnsWhileItIsOpen) {
       {"a speed booster for its block",
        [&] { house.DataWrapper().FreeBooster(BoosterCalled("c1-a-speed")); }},
       {"levels of the house next door", [&] { neighbour.DataWrapper().Upgrade(24, true); }},
+      {"prestige cells", [] { Cities::Current().SetCell(500); }},
       {"a sale", [&] { powerUps.CostReducer().Activate(); }},
   };
   for (const auto& [change, make] : changes) {
