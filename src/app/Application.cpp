@@ -6,7 +6,7 @@
 #include "app/AssetFolders.h"
 #include "app/Types.h"
 #include "city/root/City.h"
-#include "core/storage/SaveFile.h"
+#include "core/storage/SavePoint.h"
 #include "economy/cities/CityData.h"
 #include "engine/assets/Assets.h"
 #include "engine/scene/Guarded.h"
@@ -16,8 +16,6 @@
 #include "platform/Log.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
-#include "ui/offline/OfflineGoldPopup.h"
-#include "ui/popups/GamePopupController.h"
 
 namespace app {
 
@@ -25,25 +23,12 @@ using engine::World;
 
 namespace {
 
-/// The gold of an absence lives only in its popup until it is taken, worked out from the last time the city
-/// was active: a save would move that time on, and a kill would then lose the gold.
-bool OfflineGoldOffered() {
-  const GamePopupController* popups = GamePopupController::Instance();
-  if (!popups) return false;
-  for (const auto& popup : popups->Container().Popups()) {
-    if (dynamic_cast<const OfflineGoldPopup*>(popup.Get())) return true;
-  }
-  return false;
-}
-
-/// Through the save of a pause, writing only the files that changed.
+/// A save point with none of its own to write.
 void Autosave() {
   City* city = City::Current();
   if (!city || city->State() != City::CityState::Shown) return;
   if (city->CityData().CurrentState() != CityData::State::Operating) return;
-  if (OfflineGoldOffered()) return;
-  const SaveFile::ChangesOnly changesOnly;
-  city->Save();
+  SavePoint::Reached();
 }
 
 }  // namespace

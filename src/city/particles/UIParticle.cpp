@@ -2,6 +2,7 @@
 
 #include <numbers>
 #include <stdexcept>
+#include <utility>
 
 #include "city/camera/CameraController.h"
 #include "city/root/City.h"
@@ -96,6 +97,7 @@ void UIParticle::Remove(Node node) {
   list.erase(node);
   reward.DestroyObjects();
   reward.GetBonus();
+  if (reward.credited) reward.credited();
 }
 
 void UIParticle::ShutDown() {
@@ -127,14 +129,17 @@ void UIParticle::SpawnCollectCandiesEffect(Vec3 position, float value, bool onUI
                                    *Header().candiesIcon, &HeaderUI::PunchCandies});
 }
 
-void UIParticle::SpawnCollectGoldEffect(Vec3 position, SecuredDouble value, bool onUI, bool isBonus) {
+void UIParticle::SpawnCollectGoldEffect(Vec3 position, SecuredDouble value, bool onUI, bool isBonus,
+                                        std::function<void()> credited) {
   const int count = isBonus ? engine::random::Range(6, 10) : 4;
   Fly({Currency::Gold, value},
-      {*goldPrefab, count, OnScreen(position, onUI), *Header().goldText, &HeaderUI::PunchGold, true});
+      {*goldPrefab, count, OnScreen(position, onUI), *Header().goldText, &HeaderUI::PunchGold, true},
+      std::move(credited));
 }
 
-void UIParticle::Fly(GlobalPrice value, const Flight& flight) {
+void UIParticle::Fly(GlobalPrice value, const Flight& flight, std::function<void()> credited) {
   const auto node = AddBonusNode(value);
+  node->credited = std::move(credited);
   for (int i = 0; i < flight.count; ++i) {
     SceneObject& icon = engine::Instantiate(flight.icon.Owner(), &Owner());
     node->gameObjects.emplace_back(&icon);

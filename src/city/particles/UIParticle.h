@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@ public:
 
     GlobalPrice value;
     std::vector<engine::Handle<engine::SceneObject>> gameObjects;
+    std::function<void()> credited;  ///< Told right after the credit, before anyone can save.
   };
   using Node = std::list<BonusEffect>::iterator;
 
@@ -41,7 +43,8 @@ public:
   void SpawnCollectDiamondEffect(engine::Vec3 position, SecuredDouble value, bool onUI);
   void SpawnCollectTicketEffect(engine::Vec3 position, SecuredDouble value, bool onUI);
   void SpawnCollectCandiesEffect(engine::Vec3 position, float value, bool onUI);
-  void SpawnCollectGoldEffect(engine::Vec3 position, SecuredDouble value, bool onUI, bool isBonus);
+  void SpawnCollectGoldEffect(engine::Vec3 position, SecuredDouble value, bool onUI, bool isBonus,
+                              std::function<void()> credited = {});
   /// A copy of `prefab`, an object of the city, does the flying.
   void SpawnCollectGoldEffect(const engine::SceneObject& prefab, SecuredDouble value);
 
@@ -51,7 +54,7 @@ private:
   struct Flight;
 
   Node AddBonusNode(GlobalPrice value);
-  void Fly(GlobalPrice value, const Flight& flight);
+  void Fly(GlobalPrice value, const Flight& flight, std::function<void()> credited = {});
 
   engine::Handle<engine::ParticleSystem> tapParticle;
   engine::Handle<engine::Frame> diamondPrefab;

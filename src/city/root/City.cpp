@@ -19,6 +19,7 @@
 #include "core/profile/Settings.h"
 #include "core/sound/SoundManager.h"
 #include "core/storage/CityDataStorage.h"
+#include "core/storage/SavePoint.h"
 #include "economy/bulbs/CityPathData.h"
 #include "economy/cities/Cities.h"
 #include "economy/seasons/EventManager.h"
@@ -84,6 +85,7 @@ void City::Register(engine::Registry& types) {
 }
 
 void City::Init() {
+  SavePoint::SetWriter(SaveShown);
   state = CityState::None;
   cityData->OnLit.Subscribe(this, &City::OnLit);
 
@@ -150,14 +152,26 @@ void City::Resume(bool delayAds) {
 }
 
 void City::CheckOfflineBonus(bool delayAds) {
-  const std::optional<OfflineOffer> offer = cityData->CheckOfflineBonus(delayAds);
   GamePopupController* popups = GamePopupController::Instance();
-  if (!offer || !popups) return;
-  if (auto* open = dynamic_cast<OfflineGoldPopup*>(popups->Container().Current())) {
-    open->AddBonus(*offer);
-  } else {
-    popups->ShowOfflinePopup(*offer);
+  if (!popups || !cityData->ShouldCheckOffline(delayAds)) return;
+  std::optional<OfflineOffer> offer = cityData->GetOfflineResult();
+  OfflineGoldPopup* open = nullptr;
+  for (const auto& popup : popups->Container().Popups()) {
+    if (auto* offering = dynamic_cast<OfflineGoldPopup*>(popup.Get())) open = offering;
   }
+  if (open) {
+    if (!offer) return;
+    open->AddBonus(*offer);
+    return cityData->KeepOfflineOffer(open->Offer());
+  }
+  // One that the game died with comes back as it was, with the absence since the save that kept it.
+  if (std::optional<OfflineOffer> kept = cityData->KeptOfflineOffer()) {
+    if (offer) kept->Add(*offer);
+    offer = kept;
+  }
+  if (!offer) return;
+  cityData->KeepOfflineOffer(*offer);
+  popups->ShowOfflinePopup(*offer);
 }
 
 void City::Save() {
@@ -167,10 +181,17 @@ void City::Save() {
   }
   SaveOrLog([] { EventManager::Instance().Save(); });
   cityData->SaveLastTimeActive();
-  cameraController->SaveLastCamPos();
+  // A prestige has put the camera back where a city starts.
+  if (cityData->CurrentState() != CityData::State::Prestiging) cameraController->SaveLastCamPos();
   bulbFactory->Save();
   SaveOrLog(Cities::Save);
   SaveOrLog(Settings::SaveCommonData);
+}
+
+void City::SaveShown() {
+  City* city = Current();
+  if (city && city->state == CityState::Shown && city->cityData->CanSave()) return city->Save();
+  Settings::SaveCommonData();
 }
 
 bool City::MayPrestige(std::string_view operation) const {
@@ -193,7 +214,7 @@ void City::DoPrestige() {
   citizenFactory->DespawnCitizens();
   cameraController->DeleteLastCamPos();
   SaveOrLog([this] { cityData->Prestige(); });
-  SaveOrLog(Settings::SaveCommonData);
+  SavePoint::Reached();
   SessionSettings::JustPrestiged = true;
   Analytics::OnPrestige(cityData->DataStorage().PrestigeCount(), *cityData);
 }
@@ -210,7 +231,7 @@ bool City::PrestigePlus() {
 void City::DoPrestigePlus() {
   CreditFlyingRewards();
   SaveOrLog([this] { cityData->PrestigePlus(); });
-  SaveOrLog(Settings::SaveCommonData);
+  SavePoint::Reached();
   TutorialCell::JustPrestiged = 2;
   Analytics::OnPrestigePlus(cityData->DataStorage().PrestigeCount(), *cityData);
   EventDispatcher::Instance().Dispatch(Pellum::EventType::PrestigePlusplus);

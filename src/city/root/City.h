@@ -38,8 +38,10 @@ public:
   /// With `delayAds`, a return from an ad offers no offline gold.
   void Resume(bool delayAds);
   void CheckOfflineBonus(bool delayAds);
-  /// A file that cannot be written is logged; it never stops the caller.
+  /// Writes every file of the game. A file that cannot be written is logged; it never stops the caller.
   void Save();
+  /// What a save point writes: the shown city's save, or the profile's when no city is shown.
+  static void SaveShown();
   /// When true, game time stands still until the caller has reloaded the scene.
   bool Prestige();
   /// Buys the cells with diamonds, and keeps the city.

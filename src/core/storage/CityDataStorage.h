@@ -38,6 +38,25 @@ public:
   double LastActiveTime() const { return Read<double>(LastActiveTimeKey); }
   void SetLastActiveTime(double value) { Set(LastActiveTimeKey, value); }
 
+  /// The gold of an absence that is on offer and not yet credited, kept so that a game that dies with the
+  /// offer open makes the same offer at its next launch. `since` is the last-active time the offer was worked
+  /// out from; none is kept while it is 0, as in the files of earlier versions.
+  double OfflineOfferSince() const { return Read<double>(OfflineOfferSinceKey); }
+  double OfflineOfferTime() const { return Read<double>(OfflineOfferTimeKey); }
+  double OfflineOfferAway() const { return Read<double>(OfflineOfferAwayKey); }
+  SecuredDouble OfflineOfferBonus() const { return Read<SecuredDouble>(OfflineOfferBonusKey); }
+  void SetOfflineOffer(double since, double time, double away, SecuredDouble bonus) {
+    Set(OfflineOfferSinceKey, since);
+    Set(OfflineOfferTimeKey, time);
+    Set(OfflineOfferAwayKey, away);
+    Set(OfflineOfferBonusKey, bonus);
+  }
+  void ClearOfflineOffer() {
+    for (const char* key :
+         {OfflineOfferSinceKey, OfflineOfferTimeKey, OfflineOfferAwayKey, OfflineOfferBonusKey})
+      Remove(key);
+  }
+
   static constexpr char GoldKey[] = "__gold__";
   static constexpr char TotalEarningKey[] = "__total_earning__";
   static constexpr char CellKey[] = "__cell__";
@@ -47,6 +66,10 @@ public:
   static constexpr char LastPrestigeIsPlusKey[] = "__last_prestige_is_plus__";
   static constexpr char UnlockedKey[] = "__city_unlocked__";
   static constexpr char LastActiveTimeKey[] = "_last_active_ts_";
+  static constexpr char OfflineOfferSinceKey[] = "_offline_offer_since_";
+  static constexpr char OfflineOfferTimeKey[] = "_offline_offer_time_";
+  static constexpr char OfflineOfferAwayKey[] = "_offline_offer_away_";
+  static constexpr char OfflineOfferBonusKey[] = "_offline_offer_bonus_";
 };
 
 struct CityDataStorageResolver {

@@ -138,6 +138,13 @@ public:
   std::optional<OfflineOffer> GetOfflineResult() const;
   /// Grants nothing by itself.
   std::optional<OfflineOffer> CheckOfflineBonus(bool delayAds) const;
+  /// The offer on screen, kept in the city's file until its gold is credited: a game that dies in between
+  /// makes it again at the next launch, where the absence that follows the last save adds to it.
+  std::optional<OfflineOffer> KeptOfflineOffer() const;
+  void KeepOfflineOffer(const OfflineOffer& offer);
+  /// Forgets the kept offer in the same save that holds its gold. A late credit of an earlier offer leaves a
+  /// later one alone.
+  void OnOfflineOfferCredited(const OfflineOffer& offer);
 
   // Prestige
   PrestigeResult GetPrestigeResult() const;

@@ -89,9 +89,25 @@ std::optional<OfflineOffer> CityData::GetOfflineResult() const {
     return {};
   }
   Logger::Log<CityData>(" [City {0}] Offline for {1}. Bonus ({2})", index, period, bonus);
-  return OfflineOffer(period, away, bonus);
+  return OfflineOffer(period, away, bonus, DataStorage().LastActiveTime());
 }
 
 std::optional<OfflineOffer> CityData::CheckOfflineBonus(bool delayAds) const {
   return ShouldCheckOffline(delayAds) ? GetOfflineResult() : std::nullopt;
+}
+
+std::optional<OfflineOffer> CityData::KeptOfflineOffer() const {
+  const CityDataStorage& storage = DataStorage();
+  if (!(storage.OfflineOfferSince() > 0)) return std::nullopt;
+  return OfflineOffer(storage.OfflineOfferTime(), storage.OfflineOfferAway(), storage.OfflineOfferBonus(),
+                      storage.OfflineOfferSince());
+}
+
+void CityData::KeepOfflineOffer(const OfflineOffer& offer) {
+  DataStorage().SetOfflineOffer(offer.since, offer.time, offer.realTime, offer.bonus);
+}
+
+void CityData::OnOfflineOfferCredited(const OfflineOffer& offer) {
+  const std::optional<OfflineOffer> kept = KeptOfflineOffer();
+  if (kept && kept->since == offer.since) DataStorage().ClearOfflineOffer();
 }

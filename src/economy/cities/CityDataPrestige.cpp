@@ -42,6 +42,8 @@ void CityData::Prestige() {
   RefreshHasUnlitBuilding();
   storage.SetTotalEarning(0);
   storage.SetGold(GoldAfterPrestige);
+  storage
+      .ClearOfflineOffer();  // Gold of the city that is traded, as an offer left open is lost with its popup.
 
   AddCell(cells);
   RecordPrestige(cells, false);

@@ -15,6 +15,8 @@ void CityData::Register(engine::Registry& types) {
       .Property("LastPrestige", &CityDataStorage::LastPrestige)
       .Property("LastPrestigeIsPlus", &CityDataStorage::LastPrestigeIsPlus)
       .Property("LastActiveTime", &CityDataStorage::LastActiveTime)
+      .Property("OfflineOfferSince", &CityDataStorage::OfflineOfferSince)
+      .Property("OfflineOfferBonus", &CityDataStorage::OfflineOfferBonus)
       .Property("Unlocked", &CityDataStorage::Unlocked);
 
   types.Class<CityData, engine::Asset>("CityData")

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/logging/Logger.h"
+#include "core/storage/SavePoint.h"
 #include "core/wiring/Shorthand.h"
 #include "platform/Platform.h"
 #include "platform/Preferences.h"
@@ -39,14 +40,14 @@ void PurchaseHandler::SetHandler(Handler handler) {
   if (!handler) return PurchasesQueue.SetHandler({});
   PurchasesQueue.SetHandler([grant = std::move(handler)](const Inventory::Product* product) {
     // Struck off before the grant, so that one that fails is not tried again at every launch. That is in
-    // memory only: the disk learns of it at the save of the preferences made after the grant, so a game that
-    // dies during the grant grants it again at the next launch. A paid product granted twice is better than
-    // one never granted.
+    // memory only: the disk learns of it at the save point after the grant, with all that the grant changed,
+    // so a game that dies during the grant grants it again at the next launch. A paid product granted twice
+    // is better than one never granted.
     std::vector<std::string> ids = Ungranted();
     if (const auto found = std::ranges::find(ids, product->id); found != ids.end()) ids.erase(found);
     WriteUngranted(ids);
     grant(*product);
-    platform::Current().preferences->Save();
+    SavePoint::Reached();
   });
 }
 

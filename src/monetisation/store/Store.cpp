@@ -8,6 +8,7 @@
 #include "core/events/EventDispatcher.h"
 #include "core/launch/SessionSettings.h"
 #include "core/logging/Logger.h"
+#include "core/storage/SavePoint.h"
 #include "engine/format/Parse.h"
 #include "engine/reflection/Registry.h"
 #include "monetisation/store/PurchaseHandler.h"
@@ -92,7 +93,7 @@ bool Store::HandlePurchase(const std::string& pid, bool /*restore*/) {
     return false;
   }
   SetBought(pid, product->Type() == Inventory::ProductType::Consumable);
-  platform::Current().preferences->Save();
+  SavePoint::Reached();
   return true;
 }
 

@@ -21,17 +21,23 @@ void GoldDoubledPopup::Register(engine::Registry& types) {
 
 void GoldDoubledPopup::OnBeginShow(const engine::Value& data, bool animated) {
   Popup::OnBeginShow(data, animated);
-  owed = bonus = data.As<SecuredDouble>();
+  const Won* won = data.Get<Won>();
+  owed = bonus = won ? won->bonus : data.As<SecuredDouble>();
+  credited = won ? won->credited : nullptr;
   Rewards().OnShutDown.Subscribe(this, &GoldDoubledPopup::CreditAtOnce);
   RaiseChanged();
 }
 
 void GoldDoubledPopup::Collect() {
   Dismiss(false);
-  Rewards().SpawnCollectGoldEffect(Owner().Position(), TakeOwed(), true, true);
+  std::function<void()> told = std::exchange(credited, nullptr);
+  Rewards().SpawnCollectGoldEffect(Owner().Position(), TakeOwed(), true, true, std::move(told));
 }
 
-void GoldDoubledPopup::CreditAtOnce() { Cities::Current().AddGold(TakeOwed()); }
+void GoldDoubledPopup::CreditAtOnce() {
+  Cities::Current().AddGold(TakeOwed());
+  if (auto told = std::exchange(credited, nullptr)) told();
+}
 
 SecuredDouble GoldDoubledPopup::TakeOwed() {
   Rewards().OnShutDown.Unsubscribe(this);

@@ -1,12 +1,20 @@
 #pragma once
 
+#include <functional>
+
 #include "core/binding/IDataProvider.h"
 #include "core/numbers/SecuredDouble.h"
 #include "core/popups/Popup.h"
 
-/// Hands over the offline gold that a video has won, which is its data. If play ends first, it pays anyway.
+/// Hands over the offline gold that a video has won, which is its data (the gold alone, or a `Won`). If play
+/// ends first, it pays anyway.
 class GoldDoubledPopup : public Popup, public DataProvider {
 public:
+  struct Won {
+    SecuredDouble bonus;
+    std::function<void()> credited;  ///< Told right after the gold is credited.
+  };
+
   static void Register(engine::Registry& types);
 
   SecuredDouble Bonus() const { return bonus; }
@@ -19,4 +27,5 @@ private:
 
   SecuredDouble bonus;
   SecuredDouble owed;  ///< The bonus, until it has been paid.
+  std::function<void()> credited;
 };

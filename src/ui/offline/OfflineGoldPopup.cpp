@@ -1,6 +1,7 @@
 #include "ui/offline/OfflineGoldPopup.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "analytics/hub/Analytics.h"
 #include "analytics/splittests/SplittestController.h"
@@ -19,6 +20,11 @@
 namespace {
 
 constexpr auto Placement = Mediation::RewardType::Offline;
+
+/// The city keeps the offer on disk until its gold is credited.
+std::function<void()> TellCity(const OfflineOffer& offer) {
+  return [offer] { Cities::Current().OnOfflineOfferCredited(offer); };
+}
 
 void ReportStatus(const std::string& status) {
   SplittestController::Instance().ChangeStatus<SkipAdsByDiamondTest>(status);
@@ -108,7 +114,7 @@ void OfflineGoldPopup::OnVideoRewarded(Claim& rewarded) {
   }
   if (rest <= 0) return;
   rewarded.paid += rest;
-  GamePopupController::Instance()->ShowGoldDoubled(rest);
+  GamePopupController::Instance()->ShowGoldDoubled(rest, TellCity(rewarded.data));
 }
 
 void OfflineGoldPopup::OnVideoDismissed(Claim& watched) {
@@ -132,7 +138,8 @@ void OfflineGoldPopup::CollectByGem() {
 
 void OfflineGoldPopup::Collect(SecuredDouble amount, bool isBonus) {
   claim->paid = amount;
-  MainUI::Instance()->uiParticle->SpawnCollectGoldEffect(Owner().Position(), amount, true, isBonus);
+  MainUI::Instance()->uiParticle->SpawnCollectGoldEffect(Owner().Position(), amount, true, isBonus,
+                                                         TellCity(claim->data));
 }
 
 double OfflineGoldPopup::OfflineMaxDuration() const {

@@ -19,6 +19,8 @@ public:
 
   /// Takes in a later absence.
   void AddBonus(const Data& more);
+  /// What is on offer, with every absence taken in.
+  const Data& Offer() const { return claim->data; }
   void TriggerChanged() { RaiseChanged(); }
 
   // The three choices. The first one made disarms them all.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/numbers/SecuredDouble.h"
@@ -20,6 +21,8 @@ public:
   void ShowPrestigePopup();
   void ShowOfflinePopup(const OfflineOffer& data);
   void ShowGoldDoubled(SecuredDouble bonus);
+  /// `credited` is told once the gold is.
+  void ShowGoldDoubled(SecuredDouble bonus, std::function<void()> credited);
   /// `location` is where the shop scrolls to, such as "#Candies-Offers".
   void ShowShopPopup(const std::string& location = {});
   void ShowSupport();

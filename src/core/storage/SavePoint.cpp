@@ -1,0 +1,28 @@
+#include "core/storage/SavePoint.h"
+
+#include <exception>
+#include <utility>
+
+#include "core/logging/Logger.h"
+#include "core/profile/Settings.h"
+#include "core/storage/SaveFile.h"
+
+namespace {
+
+std::function<void()>& Writer() {
+  static std::function<void()> writer;
+  return writer;
+}
+
+}  // namespace
+
+void SavePoint::SetWriter(std::function<void()> writer) { Writer() = std::move(writer); }
+
+void SavePoint::Reached() {
+  const SaveFile::ChangesOnly changesOnly;
+  try {
+    Writer() ? Writer()() : Pellum::Settings::SaveCommonData();
+  } catch (const std::exception& error) {
+    Logger::Error("DataStorage", "Could not save: {0}", error.what());
+  }
+}
