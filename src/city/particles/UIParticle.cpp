@@ -1,12 +1,15 @@
 #include "city/particles/UIParticle.h"
 
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 
 #include "city/camera/CameraController.h"
 #include "city/root/City.h"
+#include "core/events/EventDispatcher.h"
 #include "core/logging/Logger.h"
 #include "core/pooling/PoolingMaster.h"
+#include "core/profile/Arriving.h"
 #include "core/profile/Settings.h"
 #include "economy/cities/Cities.h"
 #include "engine/animation/Animator.h"
@@ -39,6 +42,21 @@ Vec3 OnScreen(Vec3 position, bool onUI) {
   if (!onUI) position = City::Current()->CameraController().Camera().WorldToScreenPoint(position);
   return {position.x, position.y, 0};
 }
+
+std::optional<Pellum::Arriving::Counter> CounterOf(Currency currency) {
+  using enum Pellum::Arriving::Counter;
+  switch (currency) {
+    case Currency::Gold: return Gold;
+    case Currency::Diamond: return Diamond;
+    case Currency::Ticket: return Ticket;
+    case Currency::Candies: return Candies;
+    case Currency::Cell: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+/// As the currencies' own adding rounds it, and ignores it unless above 0.
+SecuredDouble Credited(SecuredDouble value) { return value > 0 ? value.Round() : SecuredDouble(); }
 
 int ThreeOrFour() { return engine::random::Range(3, 5); }
 
@@ -79,6 +97,10 @@ void UIParticle::BonusEffect::GetBonus() const {
   throw std::out_of_range("No such currency");
 }
 
+void UIParticle::BonusEffect::Land() const {
+  if (const auto counter = CounterOf(value.currency)) Pellum::Arriving::Land(*counter, Credited(value.value));
+}
+
 void UIParticle::BonusEffect::DestroyObjects() {
   for (SceneObject* object : gameObjects) {
     if (!object) continue;
@@ -88,14 +110,26 @@ void UIParticle::BonusEffect::DestroyObjects() {
   gameObjects.clear();
 }
 
-UIParticle::Node UIParticle::AddBonusNode(GlobalPrice value) { return list.insert(list.end(), {value, {}}); }
+UIParticle::Node UIParticle::AddBonusNode(GlobalPrice value) {
+  const Node node = list.insert(list.end(), {value, {}});
+  // On its way before it is credited, so that the counters, which hear of the credit, do not show it yet.
+  if (const auto counter = CounterOf(value.currency)) Pellum::Arriving::Add(*counter, Credited(value.value));
+  node->GetBonus();
+  return node;
+}
 
 void UIParticle::Remove(Node node) {
-  // Out of the list first: whoever hears of the credit may save, and it must not be credited again.
   BonusEffect reward = std::move(*node);
   list.erase(node);
   reward.DestroyObjects();
-  reward.GetBonus();
+  reward.Land();
+  EventDispatcher::Instance().Dispatch(Pellum::EventType::RewardLanded);
+}
+
+void UIParticle::OnDestroy() {
+  // Gone with its scene before it landed: it was credited all the same, and the next counters show it.
+  for (const BonusEffect& reward : list) reward.Land();
+  list.clear();
 }
 
 void UIParticle::ShutDown() {

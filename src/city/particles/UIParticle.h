@@ -13,13 +13,16 @@ class Frame;
 class ParticleSystem;
 }  // namespace engine
 
-/// Flies rewards to their counters, and credits each when it lands. A position is in screen pixels with
-/// `onUI` (any widget's Position), and in the city without.
+/// Flies rewards to their counters. Each is credited as it sets off, so that any save holds it, and its
+/// counter shows it when it lands. A position is in screen pixels with `onUI` (any widget's Position), and in
+/// the city without.
 class UIParticle : public engine::Component {
 public:
   /// A reward in flight.
   struct BonusEffect {
     void GetBonus() const;
+    /// Its counter shows it from now on.
+    void Land() const;
     void DestroyObjects();
     std::string ToString() const { return value.ToString(); }
 
@@ -31,9 +34,9 @@ public:
   static void Register(engine::Registry& types);
 
   void Init() { list.clear(); }
-  /// Credits, at once, every reward that is still flying.
+  /// Lands, at once, every reward that is still flying.
   void ShutDown();
-  /// Credits one reward and ends its flight.
+  /// Lands one reward and ends its flight.
   void Remove(Node node);
   int InFlight() const { return static_cast<int>(list.size()); }
 
@@ -48,6 +51,8 @@ public:
   engine::Event<> OnShutDown;  ///< For whoever else holds a reward that is won but not yet credited.
 
 private:
+  void OnDestroy() override;
+
   struct Flight;
 
   Node AddBonusNode(GlobalPrice value);

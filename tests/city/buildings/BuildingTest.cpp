@@ -62,18 +62,26 @@ TEST_F(BuildingViewTest, APlotIsBoughtWithATapThenFillsWithLightAndOnlyThenAnswe
   EXPECT_TRUE(collider.IsEnabled());
 }
 
-TEST_F(BuildingViewTest, IncomeWaitsForATapAndIsCreditedWhenItLands) {
+TEST_F(BuildingViewTest, IncomeWaitsForATapAndIsCreditedAtOnceButCountedWhenItLands) {
   Building& house = Light("A1");
   LookAt(house);
+  Run(3);
   const SecuredDouble before = Gold();
+  const engine::Text& counter = *Named("Header/Gold/Label").Get<engine::Text>();
+  const std::string shown = counter.GetText();
   Run(Cycle(house) * 5);
   EXPECT_EQ(Gold(), before);
 
   Tap("A1/Signs/Roof/Earning/Cash");
+  const SecuredDouble earned = house.DataWrapper().EffectiveCollectValue();
   EXPECT_FALSE(house.DataWrapper().Collectable());
-  EXPECT_EQ(Gold(), before);
+  EXPECT_EQ(Gold(), before + earned);
+  Step();
+  EXPECT_EQ(counter.GetText(), shown);
   Run(1.3);
-  EXPECT_EQ(Gold(), before + house.DataWrapper().EffectiveCollectValue());
+  EXPECT_EQ(Gold(), before + earned);
+  EXPECT_EQ(Cities::Current().ShownGold(), before + earned);
+  EXPECT_NE(counter.GetText(), shown);
 }
 
 TEST_F(BuildingViewTest, AnAutomaticBuildingPaysEveryCycleAndShowsNoCash) {
@@ -123,16 +131,38 @@ TEST_F(BuildingViewTest, AWaitingSignFollowsWhatATapWouldPay) {
   }
 }
 
-TEST_F(BuildingViewTest, RewardsInFlightAreCreditedOnceWhenTheGameIsPaused) {
+TEST_F(BuildingViewTest, RewardsInFlightAreCreditedOnceAndCountedWhenTheGameIsPaused) {
   const SecuredDouble before = Settings::Diamond();
+  const engine::Text& counter = *Named("Header/Profile/Diamonds/Label").Get<engine::Text>();
+  const std::string shown = counter.GetText();
   const SecuredDouble bonus = Light("A1").Data().DiamondBonus();
   Run(0.6);
-  EXPECT_EQ(Settings::Diamond(), before);
+  EXPECT_EQ(Settings::Diamond(), before + bonus);
+  EXPECT_EQ(Settings::ShownDiamond(), before);
+  EXPECT_EQ(counter.GetText(), shown);
   Away(1);
   EXPECT_EQ(Settings::Diamond(), before + bonus);
+  EXPECT_EQ(Settings::ShownDiamond(), before + bonus);
+  EXPECT_NE(counter.GetText(), shown);
   Run(3);
   EXPECT_EQ(Settings::Diamond(), before + bonus);
   EXPECT_EQ(Logged("Shutdown Collector"), 1);
+}
+
+TEST_F(BuildingViewTest, TheCounterClimbsAsEachRewardLandsAndNeverShowsMoreThanTheBalance) {
+  const SecuredDouble before = Settings::Diamond();
+  const SecuredDouble first = Light("A1").Data().DiamondBonus();
+  Run(0.3);
+  const SecuredDouble second = Light("A2").Data().DiamondBonus();
+  EXPECT_EQ(Settings::ShownDiamond(), before);
+  Run(1.4);
+  EXPECT_EQ(Settings::ShownDiamond(), before + first);
+  Settings::SpendDiamond(Settings::Diamond());
+  EXPECT_EQ(Settings::ShownDiamond(), 0);
+  Run(1.5);
+  EXPECT_EQ(Settings::ShownDiamond(), 0);
+  Settings::AddDiamond(second + 1);
+  EXPECT_EQ(Settings::ShownDiamond(), second + 1);
 }
 
 TEST_F(BuildingViewTest, OnlyTheFirstLightingEverPaysDiamonds) {
