@@ -132,6 +132,8 @@ void UIParticle::OnDestroy() {
   list.clear();
 }
 
+engine::Vec3 UIParticle::Middle() { return Vec3(Owner().Get<engine::Frame>()->ScreenRect().Center(), 0); }
+
 void UIParticle::ShutDown() {
   OnShutDown.Raise();
   while (!list.empty()) {

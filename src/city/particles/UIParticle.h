@@ -39,6 +39,8 @@ public:
   /// Lands one reward and ends its flight.
   void Remove(Node node);
   int InFlight() const { return static_cast<int>(list.size()); }
+  /// The middle of the screen, which this layer fills.
+  engine::Vec3 Middle();
 
   void SpawnTapParticle();
   void SpawnCollectDiamondEffect(engine::Vec3 position, SecuredDouble value, bool onUI);

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "city/buildings/Block.h"
 #include "city/buildings/BuildingPreview.h"
 #include "city/camera/CameraController.h"
@@ -9,8 +11,10 @@
 #include "economy/power_ups/PowerUpManager.h"
 #include "engine/format/Format.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/GameTest.h"
+#include "ui/hud/HeaderUI.h"
 
 namespace {
 
@@ -163,6 +167,34 @@ TEST_F(BuildingViewTest, TheCounterClimbsAsEachRewardLandsAndNeverShowsMoreThanT
   EXPECT_EQ(Settings::ShownDiamond(), 0);
   Settings::AddDiamond(second + 1);
   EXPECT_EQ(Settings::ShownDiamond(), second + 1);
+}
+
+TEST_F(BuildingViewTest, TheFirstTicketShowsItsCounterAndFliesIntoIt) {
+  ASSERT_GT(BuildingNamed("A6").Data().TicketBonus(), 0);
+  ASSERT_FALSE(Settings::ShowTicket());
+  const HeaderUI& header = The<HeaderUI>();
+  Light("A6");
+  Step();
+  EXPECT_TRUE(header.ticketIcon->Owner().IsActive());
+
+  // Each icon as it was last seen, a frame before it landed.
+  std::map<const engine::SceneObject*, std::pair<const engine::Sprite*, engine::Vec2>> lastSeen;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (const auto& icon : The<UIParticle>().Owner().Children()) {
+      lastSeen[icon.get()] = {icon->Get<engine::Image>()->GetSprite(), engine::Vec2(icon->Position())};
+    }
+    Step();
+  }
+  for (const engine::Image* counter : {header.ticketIcon.Get(), &header.DiamondIcon()}) {
+    const engine::Vec2 home(counter->Owner().Position());
+    int landed = 0;
+    for (const auto& [icon, seen] : lastSeen) {
+      if (seen.first != counter->GetSprite()) continue;
+      EXPECT_LT(glm::distance(seen.second, home), 20) << counter->Owner().Name();
+      ++landed;
+    }
+    EXPECT_GE(landed, 3) << counter->Owner().Name();
+  }
 }
 
 TEST_F(BuildingViewTest, OnlyTheFirstLightingEverPaysDiamonds) {
