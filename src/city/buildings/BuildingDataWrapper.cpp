@@ -236,13 +236,14 @@ void BuildingDataWrapper::OnLit() {
 
 void BuildingDataWrapper::GrantFirstLightBonuses() {
   const engine::Vec3 from = building->Owner().Position();
-  if (!data->ReceivedDiamond()) {
-    Rewards().SpawnCollectDiamondEffect(from, data->DiamondBonus(), false);
-    data->ReceiveDiamond();
-  }
+  // The ticket first: the first one shows its counter, which moves the diamond counter over to make room.
   if (!data->ReceivedTicket()) {
     if (data->TicketBonus() > 0) Rewards().SpawnCollectTicketEffect(from, data->TicketBonus(), false);
     data->ReceiveTicket();
+  }
+  if (!data->ReceivedDiamond()) {
+    Rewards().SpawnCollectDiamondEffect(from, data->DiamondBonus(), false);
+    data->ReceiveDiamond();
   }
 }
 

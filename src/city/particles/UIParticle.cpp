@@ -1,13 +1,16 @@
 #include "city/particles/UIParticle.h"
 
 #include <numbers>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
 #include "city/camera/CameraController.h"
 #include "city/root/City.h"
+#include "core/events/EventDispatcher.h"
 #include "core/logging/Logger.h"
 #include "core/pooling/PoolingMaster.h"
+#include "core/profile/Arriving.h"
 #include "core/profile/Settings.h"
 #include "economy/cities/Cities.h"
 #include "engine/animation/Animator.h"
@@ -40,6 +43,21 @@ Vec3 OnScreen(Vec3 position, bool onUI) {
   if (!onUI) position = City::Current()->CameraController().Camera().WorldToScreenPoint(position);
   return {position.x, position.y, 0};
 }
+
+std::optional<Pellum::Arriving::Counter> CounterOf(Currency currency) {
+  using enum Pellum::Arriving::Counter;
+  switch (currency) {
+    case Currency::Gold: return Gold;
+    case Currency::Diamond: return Diamond;
+    case Currency::Ticket: return Ticket;
+    case Currency::Candies: return Candies;
+    case Currency::Cell: return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+/// As the currencies' own adding rounds it, and ignores it unless above 0.
+SecuredDouble Credited(SecuredDouble value) { return value > 0 ? value.Round() : SecuredDouble(); }
 
 int ThreeOrFour() { return engine::random::Range(3, 5); }
 
@@ -80,6 +98,10 @@ void UIParticle::BonusEffect::GetBonus() const {
   throw std::out_of_range("No such currency");
 }
 
+void UIParticle::BonusEffect::Land() const {
+  if (const auto counter = CounterOf(value.currency)) Pellum::Arriving::Land(*counter, Credited(value.value));
+}
+
 void UIParticle::BonusEffect::DestroyObjects() {
   for (SceneObject* object : gameObjects) {
     if (!object) continue;
@@ -89,16 +111,29 @@ void UIParticle::BonusEffect::DestroyObjects() {
   gameObjects.clear();
 }
 
-UIParticle::Node UIParticle::AddBonusNode(GlobalPrice value) { return list.insert(list.end(), {value, {}}); }
+UIParticle::Node UIParticle::AddBonusNode(GlobalPrice value) {
+  const Node node = list.insert(list.end(), {value, {}});
+  // On its way before it is credited, so that the counters, which hear of the credit, do not show it yet.
+  if (const auto counter = CounterOf(value.currency)) Pellum::Arriving::Add(*counter, Credited(value.value));
+  node->GetBonus();
+  return node;
+}
 
 void UIParticle::Remove(Node node) {
-  // Out of the list first: whoever hears of the credit may save, and it must not be credited again.
   BonusEffect reward = std::move(*node);
   list.erase(node);
   reward.DestroyObjects();
-  reward.GetBonus();
-  if (reward.credited) reward.credited();
+  reward.Land();
+  EventDispatcher::Instance().Dispatch(Pellum::EventType::RewardLanded);
 }
+
+void UIParticle::OnDestroy() {
+  // Gone with its scene before it landed: it was credited all the same, and the next counters show it.
+  for (const BonusEffect& reward : list) reward.Land();
+  list.clear();
+}
+
+engine::Vec3 UIParticle::Middle() { return Vec3(Owner().Get<engine::Frame>()->ScreenRect().Center(), 0); }
 
 void UIParticle::ShutDown() {
   OnShutDown.Raise();
@@ -139,7 +174,7 @@ void UIParticle::SpawnCollectGoldEffect(Vec3 position, SecuredDouble value, bool
 
 void UIParticle::Fly(GlobalPrice value, const Flight& flight, std::function<void()> credited) {
   const auto node = AddBonusNode(value);
-  node->credited = std::move(credited);
+  if (credited) credited();  // Before anyone can save.
   for (int i = 0; i < flight.count; ++i) {
     SceneObject& icon = engine::Instantiate(flight.icon.Owner(), &Owner());
     node->gameObjects.emplace_back(&icon);

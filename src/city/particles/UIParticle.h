@@ -14,35 +14,40 @@ class Frame;
 class ParticleSystem;
 }  // namespace engine
 
-/// Flies rewards to their counters, and credits each when it lands. A position is in screen pixels with
-/// `onUI` (any widget's Position), and in the city without.
+/// Flies rewards to their counters. Each is credited as it sets off, so that any save holds it, and its
+/// counter shows it when it lands. A position is in screen pixels with `onUI` (any widget's Position), and in
+/// the city without.
 class UIParticle : public engine::Component {
 public:
   /// A reward in flight.
   struct BonusEffect {
     void GetBonus() const;
+    /// Its counter shows it from now on.
+    void Land() const;
     void DestroyObjects();
     std::string ToString() const { return value.ToString(); }
 
     GlobalPrice value;
     std::vector<engine::Handle<engine::SceneObject>> gameObjects;
-    std::function<void()> credited;  ///< Told right after the credit, before anyone can save.
   };
   using Node = std::list<BonusEffect>::iterator;
 
   static void Register(engine::Registry& types);
 
   void Init() { list.clear(); }
-  /// Credits, at once, every reward that is still flying.
+  /// Lands, at once, every reward that is still flying.
   void ShutDown();
-  /// Credits one reward and ends its flight.
+  /// Lands one reward and ends its flight.
   void Remove(Node node);
   int InFlight() const { return static_cast<int>(list.size()); }
+  /// The middle of the screen, which this layer fills.
+  engine::Vec3 Middle();
 
   void SpawnTapParticle();
   void SpawnCollectDiamondEffect(engine::Vec3 position, SecuredDouble value, bool onUI);
   void SpawnCollectTicketEffect(engine::Vec3 position, SecuredDouble value, bool onUI);
   void SpawnCollectCandiesEffect(engine::Vec3 position, float value, bool onUI);
+  /// `credited` is told right after the gold is credited, before anything can save.
   void SpawnCollectGoldEffect(engine::Vec3 position, SecuredDouble value, bool onUI, bool isBonus,
                               std::function<void()> credited = {});
   /// A copy of `prefab`, an object of the city, does the flying.
@@ -51,6 +56,8 @@ public:
   engine::Event<> OnShutDown;  ///< For whoever else holds a reward that is won but not yet credited.
 
 private:
+  void OnDestroy() override;
+
   struct Flight;
 
   Node AddBonusNode(GlobalPrice value);

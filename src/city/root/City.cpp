@@ -262,7 +262,7 @@ void City::PlayPurchasedEffects(const ::CityData* data, bool hasGold, bool hasDi
                                 bool hasTicket) {
   if (state != CityState::Shown || (data && data != cityData)) return;
   UIParticle& rewards = *MainUI::Instance()->uiParticle;
-  const engine::Vec3 from = MainUI::Instance()->Owner().Position();
+  const engine::Vec3 from = rewards.Middle();
   if (hasGold) rewards.SpawnCollectGoldEffect(from, 0, true, true);
   if (hasDiamond) {
     SoundManager::Instance().PlayGemSound();

@@ -51,6 +51,7 @@ void EventDispatcher::Register(engine::Registry& types) {
                                           {"CloseUpgradePopup", CloseUpgradePopup},
                                           {"TicketChanged", TicketChanged},
                                           {"CandiesChanged", CandiesChanged},
+                                          {"RewardLanded", RewardLanded},
                                       });
 }
 

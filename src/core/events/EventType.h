@@ -49,6 +49,7 @@ enum class EventType {
   CloseUpgradePopup,
   TicketChanged,
   CandiesChanged,
+  RewardLanded,  ///< The last icon of a flying reward reached its counter.
 };
 
 }  // namespace Pellum

@@ -2,6 +2,7 @@
 
 #include "core/device/Utils.h"
 #include "core/events/EventDispatcher.h"
+#include "core/profile/Arriving.h"
 #include "core/storage/SettingsDataStorage.h"
 #include "engine/reflection/Registry.h"
 #include "platform/Platform.h"
@@ -22,6 +23,9 @@ void Settings::Register(engine::Registry& types) {
       .Property("ShowTicket", ShowTicket)
       .Property("Candies", Candies, SetCandies)
       .Property("ShowCandies", ShowCandies)
+      .Property("ShownDiamond", ShownDiamond)
+      .Property("ShownTicket", ShownTicket)
+      .Property("ShownCandies", ShownCandies)
       .Property("IsHalloween", IsHalloween)
       .Property("Level", Level, SetLevel)
       .Property("XP", XP, SetXP)
@@ -114,6 +118,10 @@ void Settings::AddCandies(SecuredDouble amount) {
 void Settings::SpendCandies(SecuredDouble amount) {
   if (amount > 0) SetCandies(Candies() - amount.Round());
 }
+
+SecuredDouble Settings::ShownDiamond() { return Arriving::Shown(Arriving::Counter::Diamond, Diamond()); }
+SecuredDouble Settings::ShownTicket() { return Arriving::Shown(Arriving::Counter::Ticket, Ticket()); }
+SecuredDouble Settings::ShownCandies() { return Arriving::Shown(Arriving::Counter::Candies, Candies()); }
 
 SecuredInt Settings::Level() { return DataStorage().Level(); }
 

@@ -54,6 +54,10 @@ public:
   static void SpendCandies(SecuredDouble amount);
   /// During Halloween, and for as long afterwards as the candies can buy something.
   static bool ShowCandies();
+  /// What the header's counters show: the balances less what is still flying to them.
+  static SecuredDouble ShownDiamond();
+  static SecuredDouble ShownTicket();
+  static SecuredDouble ShownCandies();
   static bool IsHalloween();
 
   // Progress

@@ -9,6 +9,7 @@
 #include "analytics/splittests/SplittestController.h"
 #include "core/events/EventDispatcher.h"
 #include "core/localisation/T.h"
+#include "core/profile/Arriving.h"
 #include "core/storage/CityDataStorage.h"
 #include "economy/boosters/BoosterManager.h"
 #include "economy/cities/GameConfig.h"
@@ -167,6 +168,10 @@ CityDataStorage& CityData::DataStorage() const {
 }
 
 SecuredDouble CityData::Gold() const { return DataStorage().Gold(); }
+
+SecuredDouble CityData::ShownGold() const {
+  return Pellum::Arriving::Shown(Pellum::Arriving::Counter::Gold, Gold());
+}
 
 void CityData::SetGold(SecuredDouble gold) {
   DataStorage().SetGold(gold);

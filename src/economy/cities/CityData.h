@@ -79,6 +79,8 @@ public:
   void SetGold(SecuredDouble gold);
   void AddGold(SecuredDouble gold);
   void SpendGold(SecuredDouble gold);
+  /// What the header's counter shows: the gold less what is still flying to it.
+  SecuredDouble ShownGold() const;
   SecuredDouble Cell() const;
   void SetCell(SecuredDouble cells);
   void AddCell(SecuredDouble cells);

@@ -45,6 +45,7 @@ void CityData::Register(engine::Registry& types) {
       .Field("OfflineMaxDuration", &CityData::offlineMaxDuration)
       .With(InjectParameterAttribute{Names::OfflineMaxDuration})
       .Property("Gold", &CityData::Gold, &CityData::SetGold)
+      .Property("ShownGold", &CityData::ShownGold)
       .Property("Cell", &CityData::Cell, &CityData::SetCell)
       .Property("Name", &CityData::Name)
       .Property("PureName", &CityData::PureName)

@@ -1,3 +1,5 @@
+#include <map>
+
 #include "city/buildings/Block.h"
 #include "city/buildings/BuildingPreview.h"
 #include "city/camera/CameraController.h"
@@ -9,8 +11,10 @@
 #include "economy/power_ups/PowerUpManager.h"
 #include "engine/format/Format.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Text.h"
 #include "support/GameTest.h"
+#include "ui/hud/HeaderUI.h"
 
 namespace {
 
@@ -62,18 +66,26 @@ TEST_F(BuildingViewTest, APlotIsBoughtWithATapThenFillsWithLightAndOnlyThenAnswe
   EXPECT_TRUE(collider.IsEnabled());
 }
 
-TEST_F(BuildingViewTest, IncomeWaitsForATapAndIsCreditedWhenItLands) {
+TEST_F(BuildingViewTest, IncomeWaitsForATapAndIsCreditedAtOnceButCountedWhenItLands) {
   Building& house = Light("A1");
   LookAt(house);
+  Run(3);
   const SecuredDouble before = Gold();
+  const engine::Text& counter = *Named("Header/Gold/Label").Get<engine::Text>();
+  const std::string shown = counter.GetText();
   Run(Cycle(house) * 5);
   EXPECT_EQ(Gold(), before);
 
   Tap("A1/Signs/Roof/Earning/Cash");
+  const SecuredDouble earned = house.DataWrapper().EffectiveCollectValue();
   EXPECT_FALSE(house.DataWrapper().Collectable());
-  EXPECT_EQ(Gold(), before);
+  EXPECT_EQ(Gold(), before + earned);
+  Step();
+  EXPECT_EQ(counter.GetText(), shown);
   Run(1.3);
-  EXPECT_EQ(Gold(), before + house.DataWrapper().EffectiveCollectValue());
+  EXPECT_EQ(Gold(), before + earned);
+  EXPECT_EQ(Cities::Current().ShownGold(), before + earned);
+  EXPECT_NE(counter.GetText(), shown);
 }
 
 TEST_F(BuildingViewTest, AnAutomaticBuildingPaysEveryCycleAndShowsNoCash) {
@@ -123,16 +135,66 @@ TEST_F(BuildingViewTest, AWaitingSignFollowsWhatATapWouldPay) {
   }
 }
 
-TEST_F(BuildingViewTest, RewardsInFlightAreCreditedOnceWhenTheGameIsPaused) {
+TEST_F(BuildingViewTest, RewardsInFlightAreCreditedOnceAndCountedWhenTheGameIsPaused) {
   const SecuredDouble before = Settings::Diamond();
+  const engine::Text& counter = *Named("Header/Profile/Diamonds/Label").Get<engine::Text>();
+  const std::string shown = counter.GetText();
   const SecuredDouble bonus = Light("A1").Data().DiamondBonus();
   Run(0.6);
-  EXPECT_EQ(Settings::Diamond(), before);
+  EXPECT_EQ(Settings::Diamond(), before + bonus);
+  EXPECT_EQ(Settings::ShownDiamond(), before);
+  EXPECT_EQ(counter.GetText(), shown);
   Away(1);
   EXPECT_EQ(Settings::Diamond(), before + bonus);
+  EXPECT_EQ(Settings::ShownDiamond(), before + bonus);
+  EXPECT_NE(counter.GetText(), shown);
   Run(3);
   EXPECT_EQ(Settings::Diamond(), before + bonus);
   EXPECT_EQ(Logged("Shutdown Collector"), 1);
+}
+
+TEST_F(BuildingViewTest, TheCounterClimbsAsEachRewardLandsAndNeverShowsMoreThanTheBalance) {
+  const SecuredDouble before = Settings::Diamond();
+  const SecuredDouble first = Light("A1").Data().DiamondBonus();
+  Run(0.3);
+  const SecuredDouble second = Light("A2").Data().DiamondBonus();
+  EXPECT_EQ(Settings::ShownDiamond(), before);
+  Run(1.4);
+  EXPECT_EQ(Settings::ShownDiamond(), before + first);
+  Settings::SpendDiamond(Settings::Diamond());
+  EXPECT_EQ(Settings::ShownDiamond(), 0);
+  Run(1.5);
+  EXPECT_EQ(Settings::ShownDiamond(), 0);
+  Settings::AddDiamond(second + 1);
+  EXPECT_EQ(Settings::ShownDiamond(), second + 1);
+}
+
+TEST_F(BuildingViewTest, TheFirstTicketShowsItsCounterAndFliesIntoIt) {
+  ASSERT_GT(BuildingNamed("A6").Data().TicketBonus(), 0);
+  ASSERT_FALSE(Settings::ShowTicket());
+  const HeaderUI& header = The<HeaderUI>();
+  Light("A6");
+  Step();
+  EXPECT_TRUE(header.ticketIcon->Owner().IsActive());
+
+  // Each icon as it was last seen, a frame before it landed.
+  std::map<const engine::SceneObject*, std::pair<const engine::Sprite*, engine::Vec2>> lastSeen;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (const auto& icon : The<UIParticle>().Owner().Children()) {
+      lastSeen[icon.get()] = {icon->Get<engine::Image>()->GetSprite(), engine::Vec2(icon->Position())};
+    }
+    Step();
+  }
+  for (const engine::Image* counter : {header.ticketIcon.Get(), &header.DiamondIcon()}) {
+    const engine::Vec2 home(counter->Owner().Position());
+    int landed = 0;
+    for (const auto& [icon, seen] : lastSeen) {
+      if (seen.first != counter->GetSprite()) continue;
+      EXPECT_LT(glm::distance(seen.second, home), 20) << counter->Owner().Name();
+      ++landed;
+    }
+    EXPECT_GE(landed, 3) << counter->Owner().Name();
+  }
 }
 
 TEST_F(BuildingViewTest, OnlyTheFirstLightingEverPaysDiamonds) {

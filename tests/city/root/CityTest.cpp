@@ -5,6 +5,7 @@
 #include "core/profile/Settings.h"
 #include "core/storage/CityDataStorage.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/Canvas.h"
 #include "monetisation/store/Store.h"
 #include "support/FaultyFileSystem.h"
 #include "support/GameTest.h"
@@ -118,6 +119,17 @@ TEST_F(CityTest, AProductIsGrantedOnceAndToTheCityThatItNames) {
   Run(4);
   EXPECT_GT(Cities::Current().Gold(), here);
   EXPECT_EQ(Settings::Diamond(), diamonds + 100);
+}
+
+TEST_F(CityTest, APacksCurrenciesBurstFromTheMiddleOfTheScreen) {
+  Store::Instance().Purchase("levelup_tier_1");
+  Step(2);
+  const engine::Vec2 middle(platform.screen.width / 2.0f, platform.screen.height / 2.0f);
+  const auto& icons = The<UIParticle>().Owner().Children();
+  ASSERT_GE(icons.size(), 6);
+  for (const auto& icon : icons) {
+    EXPECT_LT(glm::distance(engine::Vec2(icon->Position()), middle), 100 * engine::Canvas::ScreenScale());
+  }
 }
 
 TEST_F(CityTest, PowerGoesWhereLeastOfItIsWasted) {
