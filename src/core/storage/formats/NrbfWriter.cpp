@@ -36,7 +36,13 @@ Primitive PrimitiveOf(const SaveNode& node) {
   if (node.If<int>()) return Primitive::Int32;
   if (node.If<std::int64_t>()) return Primitive::Int64;
   if (node.If<float>()) return Primitive::Single;
+  if (const auto* other = node.If<SaveNode::OtherPrimitive>()) return OtherPrimitiveNamed(other->type);
   return node.If<double>() ? Primitive::Double : Primitive::None;
+}
+
+std::string BytesOf(const SaveNode::OtherPrimitive& other) {
+  if (auto bytes = OtherPrimitiveBytes(OtherPrimitiveNamed(other.type), other.text)) return std::move(*bytes);
+  throw SaveFormatError(other.type + " cannot hold " + other.text);
 }
 
 class Writer {
@@ -82,6 +88,7 @@ private:
     std::visit(
         [this]<class T>(const T& value) {
           if constexpr (std::is_arithmetic_v<T>) Put(value);
+          if constexpr (std::is_same_v<T, SaveNode::OtherPrimitive>) bytes += BytesOf(value);
         },
         node.value);
   }
@@ -104,6 +111,11 @@ private:
     Put(Record::MemberPrimitiveTyped, PrimitiveOf({number}), number);
   }
 
+  void WriteValue(const SaveNode::OtherPrimitive& other) {
+    Put(Record::MemberPrimitiveTyped, PrimitiveOf({other}));
+    bytes += BytesOf(other);
+  }
+
   void WriteValue(const SaveNode::Enum& enumerator) {
     const SaveNode value{enumerator.value};
     WriteClass(NewId(), enumerator.type, {{EnumMember, &value}});
@@ -118,8 +130,15 @@ private:
 
   void WriteValue(const SaveNode::List& list) {
     const auto writeItems = [this, &list](Primitive primitive) {
-      for (const SaveNode& item : list.items)
+      for (const SaveNode& item : list.items) {
+        // An item of another kind has bytes of its own, which only an array of that kind may hold.
+        const bool other =
+            item.If<SaveNode::OtherPrimitive>() || OtherPrimitiveNamed(list.itemType) != Primitive::None;
+        if (primitive != Primitive::None && other && PrimitiveOf(item) != primitive) {
+          throw SaveFormatError("An array of " + list.itemType + " holds another kind");
+        }
         primitive == Primitive::None ? WriteRecord(item) : PutPrimitive(item);
+      }
     };
     if (list.bare) {
       // At the root the array itself is the root record, written next.
@@ -162,6 +181,10 @@ private:
           primitive != std::end(PrimitiveNames)) {
         Put(Record::ArraySinglePrimitive, id, length, primitive->primitive);
         return writeItems(primitive->primitive);
+      }
+      if (const Primitive other = OtherPrimitiveNamed(itemType); other != Primitive::None) {
+        Put(Record::ArraySinglePrimitive, id, length, other);
+        return writeItems(other);
       }
       if (itemType == StringType) {
         Put(Record::ArraySingleString, id, length);
