@@ -34,6 +34,10 @@ T ConvertPlain(const engine::Value& value) {
   if (const auto* plain = value.Get<float>()) return Convert<T>(*plain);
   if (const auto* plain = value.Get<double>()) return Convert<T>(*plain);
   if (const auto* plain = value.Get<std::string>()) return Convert<T>(*plain);
+  // A value of a kind that the game's own values never take, kept as it was read.
+  if (const auto* kept = value.Get<UnknownRecord>(); kept && kept->node.If<SaveNode::OtherPrimitive>()) {
+    return PlainIn<T>(kept->node);
+  }
   if (value.IsNone() && std::is_same_v<T, std::string>) return {};
   throw InvalidCastError(value, engine::TypeOf<T>());
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+struct LaterMembers;
+
 /// The base of every save record. A record is a plain struct whose registered fields are what is saved:
 ///
 ///     types.Class<Data, AbstractPersistentData>("BlockData.Data").Field("lit", &Data::lit);
@@ -11,6 +13,10 @@
 /// those.
 struct AbstractPersistentData {
   virtual ~AbstractPersistentData() = default;
+
+  /// What the save held for this record that its type does not have, as a later version wrote it; none for
+  /// a record made anew. It is no field, and is written back with the record.
+  std::shared_ptr<const LaterMembers> laterMembers;
 };
 
 /// Marks a field that each save works out afresh from the clock, as a time still to run: it is saved, but a

@@ -2,6 +2,7 @@
 
 #include <mutex>
 #include <set>
+#include <typeinfo>
 
 #include "core/logging/Logger.h"
 
@@ -14,7 +15,15 @@ void PersistentDataStorage::Store(IDataPersistent& target) {
     return;
   }
   if (!held->second.Get<UnknownRecord>()) {
-    held->second = target.GetPersistentData();
+    std::shared_ptr<AbstractPersistentData> record = target.GetPersistentData();
+    // A record made anew keeps what a later version saved in the one it replaces.
+    const auto* replaced = held->second.Get<AbstractPersistentData>();
+    const AbstractPersistentData* made = record.get();
+    if (made && replaced && replaced->laterMembers && !made->laterMembers &&
+        typeid(*made) == typeid(*replaced)) {
+      record->laterMembers = replaced->laterMembers;
+    }
+    held->second = std::move(record);
     return;
   }
   // The object plays on from its defaults; its record would be the other version's loss.

@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "core/storage/formats/SaveNode.h"
 #include "engine/reflection/Value.h"
@@ -14,12 +16,38 @@ struct UnknownRecord {
   SaveNode node;
 };
 
+/// What a save of a later version gave a record that this build's type does not have: members of the record,
+/// and of the structs and lists that its fields hold. They are kept as they were read, everything that they
+/// refer to included, and the next save of the record writes them back after the members that it has. (Where
+/// they stood among those would not last: JSON gives members back in the order of their names.)
+struct LaterMembers {
+  struct InField;
+  struct InItem;
+
+  std::vector<SaveNode::Member> members;
+  std::vector<InField> fields;
+  std::vector<InItem> items;  ///< Of a list, in the order of their indices.
+
+  bool Empty() const { return members.empty() && fields.empty() && items.empty(); }
+  const LaterMembers* Field(std::string_view name) const;
+  const LaterMembers* Item(std::size_t index) const;
+};
+struct LaterMembers::InField {
+  std::string name;
+  LaterMembers members;
+};
+struct LaterMembers::InItem {
+  std::size_t index;
+  LaterMembers members;
+};
+
 /// Throws `SaveFormatError` unless the value is none, a bool, a number, a string, a colour, a vector, a
 /// registered save record or an `UnknownRecord`.
 SaveNode ToSaveNode(const engine::Value& value);
 /// Builds nothing but what `ToSaveNode` accepts, whatever the node names: any other entry becomes an
-/// `UnknownRecord`. A record keeps its default for a field that the node lacks or holds as another type, and
-/// ignores one that it does not have.
+/// `UnknownRecord`, a value of another primitive kind among them. A record keeps its default for a field that
+/// the node lacks or holds as another type, unless that type holds the value just as well, and keeps what it
+/// does not have as its `LaterMembers`.
 void FromSaveNode(const SaveNode& node, engine::Value& value);
 /// As above for each entry, with a line in the log for each entry kept unknown, and one for each field left
 /// at its default however many records hold it.
@@ -37,7 +65,13 @@ void FromSaveNode(const SaveNode& node, std::map<std::string, V, std::less<>>& m
   for (const auto& [key, entry] : node.As<SaveNode::Dictionary>().entries) FromSaveNode(entry, map[key]);
 }
 
-/// As `FromSaveNode`, but throws `SaveFormatError` for what it would keep unknown.
+/// A bool, a number or a text of T's type from a node that holds one of any kind, when T holds it just as
+/// well: a byte of 1 is true, an unsigned 5 is an int. Throws `SaveFormatError`, naming both kinds,
+/// otherwise.
+template <class T>
+T PlainIn(const SaveNode& node);
+
+/// As `FromSaveNode`, but throws `SaveFormatError` for what it would keep unknown, and keeps no members.
 engine::Value KnownValue(const SaveNode& node);
 
 template <class T>

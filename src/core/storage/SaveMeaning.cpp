@@ -61,6 +61,10 @@ private:
     Add(list.items.size());
     for (const SaveNode& item : list.items) Add(item);
   }
+  void AddHeld(const SaveNode::OtherPrimitive& other) {
+    Add(other.type);
+    Add(other.text);
+  }
   void AddHeld(const SaveNode::Enum& choice) {
     Add(choice.type);
     Add(static_cast<std::uint64_t>(choice.value));

@@ -9,12 +9,14 @@
 #include "core/storage/CityDataStorage.h"
 #include "core/storage/LegacyDataStorages.h"
 #include "core/storage/SettingsDataStorage.h"
+#include "economy/buildings/BuildingData.h"
 #include "engine/format/FormatError.h"
 #include "platform/FileSystem.h"
 #include "platform/Folders.h"
 #include "support/EngineTest.h"
 #include "support/FaultyFileSystem.h"
 #include "support/SampleSave.h"
+#include "support/SaveBytes.h"
 #include "support/Shell.h"
 
 using namespace CommonDataStorageExtension;
@@ -189,6 +191,66 @@ TEST_F(DataStorageTest, ASaveOfALaterVersionLoadsWhatThisOneKnowsAndKeepsTheRest
     }
   }
   EXPECT_EQ(disk->Contents().size(), 3u);
+}
+
+TEST_F(DataStorageTest, ACityWhoseNumbersAreSavedAsOtherKindsLoadsAndKeepsThemSo) {
+  using namespace support::save_bytes;
+  const std::string city =
+      realDisk->Read(app::SourceFolder() / "tests/fuzz/corpus/binary/later-city.dat").value();
+  const auto file = FileUtils::GetDocumentPath("city1");
+  std::string edited = WithEntryKind(city, CityDataStorage::UnlockedKey, Byte);
+  edited = WithMemberKind(edited, "SecuredDouble", "key", UInt64);
+  edited = WithMemberKind(edited, "BuildingData+Data", "lit", SByte);
+  disk->Plant(file, edited);
+
+  const auto storage = CityDataStorage::CreateBinaryStorage("city1");
+  EXPECT_EQ(std::tuple(storage->Gold(), storage->Unlocked()), std::tuple(10, true));
+  const auto* building = dynamic_cast<const BuildingData::Data*>(storage->GetData("c1-a1"));
+  ASSERT_TRUE(building);
+  EXPECT_TRUE(building->lit);
+  // Of the city's secured doubles, only the power-up's two times have keys below 0, which no unsigned
+  // number holds.
+  EXPECT_EQ(Logged("keeps its default"), 2);
+  EXPECT_EQ(Logged("the save holds System.UInt64 as SecuredDouble.key where System.Int64 belongs"), 2);
+  EXPECT_EQ(Logged("Ignoring"), 0);
+
+  // A value of this version's is saved as such; one that it only reads stays as the file had it.
+  storage->Save();
+  EXPECT_EQ(disk->Contents().size(), 1u);
+  EXPECT_THAT(disk->Contents()[file], HasSubstr(Named(CityDataStorage::UnlockedKey) + "\x08\x02"));
+  EXPECT_TRUE(CityDataStorage::CreateBinaryStorage("city1")->Unlocked());
+}
+
+TEST_F(DataStorageTest, ARecordKeepsTheFieldsOfALaterVersionWhenItsObjectStoresAFreshOne) {
+  struct Plot : IDataPersistent {
+    std::string Key() const override { return "plot"; }
+    std::shared_ptr<AbstractPersistentData> GetPersistentData() override {
+      auto record = std::make_shared<Street::Plot>();
+      record->level = level;
+      return record;
+    }
+    void BindPersistentData(const AbstractPersistentData& data) override {
+      level = dynamic_cast<const Street::Plot&>(data).level;
+    }
+    int level = 0;
+  } plot;
+  Street::Register(types);
+  SaveNode record = ToSaveNode(engine::Value(Street::Plot()));
+  std::get<SaveNode::Object>(record.value).members.push_back({"since", {std::int64_t{1} << 40}});
+  disk->Plant(File, BinarySerializer().Serialize({SaveNode::Dictionary{{{"plot", record}}}}));
+
+  BinaryPersistentDataStorage storage(File);
+  storage.Load(plot);
+  plot.level = 4;
+  storage.Store(plot);
+  storage.Save();
+
+  const SaveNode saved = BinarySerializer().Deserialize(disk->Contents()[File]);
+  const auto& members = saved.As<SaveNode::Dictionary>().entries.at(0).node.As<SaveNode::Object>();
+  EXPECT_EQ(members.At("since").As<std::int64_t>(), std::int64_t{1} << 40);
+  Street::Plot loaded;
+  FromSaveNode(saved.As<SaveNode::Dictionary>().entries.at(0).node, loaded);
+  EXPECT_EQ(loaded.level, 4);
 }
 
 TEST(GameSave, KeepsTheRecordsOfALaterVersionThatItsOwnObjectsWouldStoreUnderTheirKeys) {

@@ -10,6 +10,7 @@
 #include "platform/FileSystem.h"
 #include "support/EngineTest.h"
 #include "support/SampleSave.h"
+#include "support/SaveBytes.h"
 #include "support/SaveRoundTrip.h"
 
 using namespace std::string_literals;
@@ -175,6 +176,117 @@ TEST_F(Serializers, AFieldSavedAsAnotherTypeKeepsItsDefaultAndTheRestLoads) {
          {"Street.Data.level", "Street.Data.lit", "Street.Data.route", "Street.Lamp.skin"}) {
       EXPECT_EQ(Logged("[DataStorage] "s + field + " keeps its default in one: "), 1) << field;
     }
+  }
+}
+
+TEST_F(Serializers, ANumberSavedAsAnotherKindLoadsWhereNothingIsLostAndElseKeepsItsDefault) {
+  using namespace support::save_bytes;
+  const struct {
+    const char* type;
+    const char* member;
+    Kind kind;
+    std::int64_t visitsSaved;
+    std::tuple<int, std::int64_t, bool> loaded;  // level, visits, lit
+    const char* line;
+  } cases[] = {
+      {"Street+Data", "lit", Byte, 5, {12, 5, true}, nullptr},
+      {"Street+Data", "lit", SByte, 5, {12, 5, true}, nullptr},
+      {"Street+Data", "visits", UInt64, 5, {12, 5, true}, nullptr},
+      {"Street+Data", "visits", UInt64, -1, {12, 0, true}, "System.UInt64 where System.Int64 belongs"},
+      {"Street+Data", "visits", DateTime, 5, {12, 0, true}, "System.DateTime where System.Int64 belongs"},
+      {"SecuredInt", "key", UInt32, 5, {12, 5, true}, nullptr},
+      {"SecuredInt",
+       "masked",
+       Single,
+       5,
+       {0, 5, true},
+       "System.Single as SecuredInt.masked where System.Int32 belongs"},
+  };
+  for (const auto& [type, member, kind, visitsSaved, loaded, line] : cases) {
+    SCOPED_TRACE(testing::Message() << type << "." << member << " as " << int{kind} << ", " << visitsSaved);
+    log.clear();
+    Street::Data street;
+    street.level = SecuredInt(/*key*/ 3, /*masked*/ 15);
+    street.visits = visitsSaved;
+    street.lit = true;
+    const SaveContent save = {{"day", 3}, {"street", street}};
+    SaveContent read =
+        ReadSave(binary, WithMemberKind(binary.Serialize(ToSaveNode(save)), type, member, kind));
+    EXPECT_EQ(Exactly<int>(read["day"]), 3);
+    const auto data = Exactly<Street::Data>(read["street"]);
+    EXPECT_EQ(std::tuple(data.level.Value(), data.visits, data.lit), loaded);
+    EXPECT_EQ(Logged("keeps its default"), line ? 1 : 0);
+    if (line) EXPECT_EQ(Logged("the save holds "s + line), 1) << log.front();
+  }
+}
+
+TEST_F(Serializers, ReadEveryPrimitiveKindOfTheBinaryFormatAndWriteItBackInItsKind) {
+  using namespace support::save_bytes;
+  const struct {
+    Kind kind;
+    const char* type;
+    std::string text;
+    std::string bytes;
+  } values[] = {
+      {Byte, "System.Byte", "200", "\xC8"},
+      {SByte, "System.SByte", "-5", "\xFB"},
+      {Int16, "System.Int16", "-300", "\xD4\xFE"},
+      {UInt16, "System.UInt16", "60000", "\x60\xEA"},
+      {UInt32, "System.UInt32", "4000000000", "\x00\x28\x6B\xEE"s},
+      {UInt64, "System.UInt64", "18446744073709551615", std::string(8, '\xFF')},
+      {Char, "System.Char", "é", "\xC3\xA9"},
+      {Decimal, "System.Decimal", "-12.50", "\x06-12.50"},
+      {TimeSpan, "System.TimeSpan", "-2", "\xFE\xFF\xFF\xFF\xFF\xFF\xFF\xFF"},
+      {DateTime, "System.DateTime", "5249190080000000000", "\x00\x80\xE7\xFC\x90\xDE\xD8\x48"s},
+  };
+  for (const auto& [kind, type, text, bytes] : values) {
+    SCOPED_TRACE(type);
+    const SaveNode value{SaveNode::OtherPrimitive{type, text}};
+    // Alone, in an array of its kind, and in a record that this version does not know.
+    const SaveNode save{
+        SaveNode::Dictionary{{{"alone", value},
+                              {"array", {SaveNode::List{type, {value, value}, /*bare*/ true}}},
+                              {"kept", {SaveNode::Object{"Unheard.Of", {{"value", value}}}}}}}};
+    const std::string written = binary.Serialize(save);
+    EXPECT_THAT(written, testing::HasSubstr("\x08"s + static_cast<char>(kind) + bytes));
+    EXPECT_THAT(written, testing::HasSubstr("\x02\x00\x00\x00"s + static_cast<char>(kind) + bytes + bytes));
+    for (const auto& [name, format] : Formats) {
+      SCOPED_TRACE(name);
+      const std::string file = format.Serialize(save);
+      const SaveContent read = ReadSave(format, file);
+      ASSERT_TRUE(read.at("alone").Get<UnknownRecord>());
+      const SaveNode& alone = read.at("alone").Get<UnknownRecord>()->node;
+      EXPECT_EQ(alone.As<SaveNode::OtherPrimitive>().type, type);
+      EXPECT_EQ(alone.As<SaveNode::OtherPrimitive>().text, text);
+      EXPECT_EQ(format.Serialize(ToSaveNode(read)), file);
+    }
+  }
+}
+
+TEST_F(Serializers, KeepTheMembersOfAKnownRecordThatThisVersionDoesNotHaveAndWriteThemBack) {
+  Street::Data street;
+  street.lit = true;
+  street.lamps.resize(2);
+  SaveNode record = ToSaveNode(engine::Value(street));
+  // A later version's fields, after those that this one has: one of the record, one of the second lamp in
+  // its list.
+  auto& members = std::get<SaveNode::Object>(record.value).members;
+  members.push_back({"since", {std::int64_t{1} << 40}});
+  const auto lampsField = std::ranges::find(members, "lamps", &SaveNode::Member::name);
+  auto& lamp = std::get<SaveNode::Object>(std::get<SaveNode::List>(lampsField->node.value).items[1].value);
+  lamp.members.push_back({"brand", {"Nova"s}});
+  const SaveNode save{SaveNode::Dictionary{{{"day", {3}}, {"street", record}}}};
+
+  for (const auto& [name, format] : Formats) {
+    SCOPED_TRACE(name);
+    const std::string bytes = format.Serialize(save);
+    SaveContent read = ReadSave(format, bytes);
+    EXPECT_TRUE(Exactly<Street::Data>(read["street"]).lit);
+    // JSON gives the members back in the order of their names, so what it reads is what counts.
+    const auto asRead = [&format](const std::string& written) {
+      return format.Serialize(format.Deserialize(written));
+    };
+    EXPECT_EQ(asRead(format.Serialize(ToSaveNode(read))), asRead(bytes));
   }
 }
 

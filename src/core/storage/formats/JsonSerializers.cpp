@@ -49,6 +49,9 @@ struct JsonWriter {
     return std::isfinite(number) ? OrderedJson(number) : Boxed(number);
   }
   OrderedJson operator()(const SaveNode::Enum& enumerator) const { return enumerator.value; }
+  OrderedJson operator()(const SaveNode::OtherPrimitive& other) const {
+    return {{TypeKey, other.type}, {ValueKey, other.text}};
+  }
 
   OrderedJson operator()(const SaveNode::List& list) const {
     auto array = OrderedJson::array();
@@ -84,6 +87,15 @@ SaveNode ReadObject(const Json& json) {
   if (type == TypeName<int>) return Unboxed<int>(json);
   if (type == TypeName<float>) return Unboxed<float>(json);
   if (type == TypeName<double>) return Unboxed<double>(json);
+  // Any other box that holds no such value is read as the object that it then is.
+  if (const auto other = nrbf::OtherPrimitiveNamed(type);
+      other != nrbf::Primitive::None && json.size() == 2) {
+    const auto text = json.find(ValueKey);
+    if (text != json.end() && text->is_string() &&
+        nrbf::OtherPrimitiveBytes(other, text->get_ref<const std::string&>())) {
+      return {SaveNode::OtherPrimitive{std::move(type), text->get<std::string>()}};
+    }
+  }
 
   std::vector<SaveNode::Member> members;
   for (const auto& [key, value] : json.items()) {

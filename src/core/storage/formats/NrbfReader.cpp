@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "core/storage/formats/Nrbf.h"
@@ -99,8 +101,37 @@ private:
       case Primitive::Int64: return {Take<std::int64_t>()};
       case Primitive::Single: return {Take<float>()};
       case Primitive::Double: return {Take<double>()};
+      // The format says that neither stands where a primitive does, but both are read as what they are.
+      case Primitive::Null: return {};
+      case Primitive::String: return {TakeString()};
+      default: return {TakeOther(type)};
+    }
+  }
+
+  /// A value of a kind that the game's own values never take, as its text, which must give back its bytes.
+  SaveNode::OtherPrimitive TakeOther(Primitive type) {
+    std::string text;
+    switch (type) {
+      case Primitive::Byte: text = std::to_string(Take<std::uint8_t>()); break;
+      case Primitive::SByte: text = std::to_string(Take<std::int8_t>()); break;
+      case Primitive::Int16: text = std::to_string(Take<std::int16_t>()); break;
+      case Primitive::UInt16: text = std::to_string(Take<std::uint16_t>()); break;
+      case Primitive::UInt32: text = std::to_string(Take<std::uint32_t>()); break;
+      case Primitive::UInt64:
+      case Primitive::DateTime: text = std::to_string(Take<std::uint64_t>()); break;
+      case Primitive::TimeSpan: text = std::to_string(Take<std::int64_t>()); break;
+      case Primitive::Char: {
+        // One character of UTF-8, whose first byte tells how many follow.
+        const auto lead = Take<std::uint8_t>();
+        text = static_cast<char>(lead);
+        text += TakeBytes(lead < 0x80 ? 0 : lead < 0xE0 ? 1 : lead < 0xF0 ? 2 : 3);
+        break;
+      }
+      case Primitive::Decimal: text = TakeString(); break;
       default: throw SaveFormatError("Unknown kind of number");
     }
+    Require(OtherPrimitiveBytes(type, text).has_value(), "A value is malformed");
+    return {std::string(NameOf(type)), std::move(text)};
   }
 
   /// Reads the details that follow a member's or an array's type, and gives the type's name to `name`.
@@ -117,8 +148,12 @@ private:
   }
 
   static std::string_view NameOf(Primitive primitive) {
-    const auto named = std::ranges::find(PrimitiveNames, primitive, &PrimitiveName::primitive);
-    return named != std::end(PrimitiveNames) ? named->type : ObjectType;
+    for (const auto& names : {std::span<const PrimitiveName>(PrimitiveNames),
+                              std::span<const PrimitiveName>(OtherPrimitiveNames)}) {
+      const auto named = std::ranges::find(names, primitive, &PrimitiveName::primitive);
+      if (named != names.end()) return named->type;
+    }
+    return primitive == Primitive::String ? StringType : ObjectType;
   }
 
   /// Skips libraries: a type counts by its name alone.

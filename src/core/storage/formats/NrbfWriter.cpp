@@ -36,7 +36,19 @@ Primitive PrimitiveOf(const SaveNode& node) {
   if (node.If<int>()) return Primitive::Int32;
   if (node.If<std::int64_t>()) return Primitive::Int64;
   if (node.If<float>()) return Primitive::Single;
+  if (const auto* other = node.If<SaveNode::OtherPrimitive>()) return OtherPrimitiveNamed(other->type);
   return node.If<double>() ? Primitive::Double : Primitive::None;
+}
+
+/// Of the game's own kinds or the others, by its name; `None` for any other name.
+Primitive PrimitiveNamed(std::string_view type) {
+  const auto named = std::ranges::find(PrimitiveNames, type, &PrimitiveName::type);
+  return named != std::end(PrimitiveNames) ? named->primitive : OtherPrimitiveNamed(type);
+}
+
+std::string BytesOf(const SaveNode::OtherPrimitive& other) {
+  if (auto bytes = OtherPrimitiveBytes(OtherPrimitiveNamed(other.type), other.text)) return std::move(*bytes);
+  throw SaveFormatError(other.type + " cannot hold " + other.text);
 }
 
 class Writer {
@@ -82,6 +94,7 @@ private:
     std::visit(
         [this]<class T>(const T& value) {
           if constexpr (std::is_arithmetic_v<T>) Put(value);
+          if constexpr (std::is_same_v<T, SaveNode::OtherPrimitive>) bytes += BytesOf(value);
         },
         node.value);
   }
@@ -104,6 +117,11 @@ private:
     Put(Record::MemberPrimitiveTyped, PrimitiveOf({number}), number);
   }
 
+  void WriteValue(const SaveNode::OtherPrimitive& other) {
+    Put(Record::MemberPrimitiveTyped, PrimitiveOf({other}));
+    bytes += BytesOf(other);
+  }
+
   void WriteValue(const SaveNode::Enum& enumerator) {
     const SaveNode value{enumerator.value};
     WriteClass(NewId(), enumerator.type, {{EnumMember, &value}});
@@ -121,14 +139,20 @@ private:
       for (const SaveNode& item : list.items)
         primitive == Primitive::None ? WriteRecord(item) : PutPrimitive(item);
     };
+    // A file may name a primitive kind as the class of an array of records, which is then written so again.
+    const Primitive named = PrimitiveNamed(list.itemType);
+    const Primitive primitive =
+        std::ranges::all_of(list.items, [named](const SaveNode& item) { return PrimitiveOf(item) == named; })
+            ? named
+            : Primitive::None;
     if (list.bare) {
       // At the root the array itself is the root record, written next.
-      const int array = DeferArray(list.itemType, list.items.size(), writeItems);
+      const int array = DeferArray(list.itemType, list.items.size(), writeItems, primitive);
       if (array != RootId) Put(Record::MemberReference, array);
       return;
     }
     const int id = NewId();
-    const int items = DeferArray(list.itemType, list.items.size(), writeItems);
+    const int items = DeferArray(list.itemType, list.items.size(), writeItems, primitive);
     const SaveNode size{static_cast<int>(list.items.size())};
     WriteClass(id, fmt::format("{}[{}]", ListType, Qualified(list.itemType)),
                {{"_items", nullptr, items}, {"_size", &size}, {"_version", &size}});
@@ -153,15 +177,16 @@ private:
                 {"KeyValuePairs", nullptr, pairs}});
   }
 
-  /// An array may not sit inside another record, so it is referred to now and written after the root.
-  int DeferArray(const std::string& itemType, std::size_t size, std::function<void(Primitive)> writeItems) {
+  /// An array may not sit inside another record, so it is referred to now and written after the root. Its
+  /// items are all of the `primitive` kind, unless that is `None`.
+  int DeferArray(const std::string& itemType, std::size_t size, std::function<void(Primitive)> writeItems,
+                 Primitive primitive = Primitive::None) {
     const int id = NewId();
     arrays.emplace_back([=, this] {
       const int length = static_cast<int>(size);
-      if (const auto primitive = std::ranges::find(PrimitiveNames, itemType, &PrimitiveName::type);
-          primitive != std::end(PrimitiveNames)) {
-        Put(Record::ArraySinglePrimitive, id, length, primitive->primitive);
-        return writeItems(primitive->primitive);
+      if (primitive != Primitive::None) {
+        Put(Record::ArraySinglePrimitive, id, length, primitive);
+        return writeItems(primitive);
       }
       if (itemType == StringType) {
         Put(Record::ArraySingleString, id, length);

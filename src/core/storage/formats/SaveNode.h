@@ -37,6 +37,14 @@ struct SaveNode {
     std::string type;
     int value = 0;
   };
+  /// A value of a primitive kind that the game's own values never take: a byte, a short or unsigned number,
+  /// a character, a decimal, a span or a point of time. It is kept in its kind, to be written back so.
+  struct OtherPrimitive {
+    std::string type;  ///< As the file names it: "System.Byte".
+    /// A number in decimal digits, as a point of time its 64 bits unsigned; a character or a decimal as it
+    /// is written.
+    std::string text;
+  };
 
   /// No save of ours comes near; the readers refuse what goes deeper.
   static constexpr int MaxDepth = 32;
@@ -53,7 +61,7 @@ struct SaveNode {
   }
 
   std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, Object, Dictionary, List,
-               Enum>
+               Enum, OtherPrimitive>
       value;
 };
 
