@@ -97,6 +97,14 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
   if (!changed) return true;
+  if (beforeSave && !std::exchange(savingAlong, true)) {
+    struct Along {
+      bool& saving;
+      ~Along() { saving = false; }
+    } along{savingAlong};
+    beforeSave();
+    if (!changed) return true;  // Written along with the rest.
+  }
   Json json = Json::object();
   for (const auto& [key, value] : values) {
     json[key] = std::visit([](const auto& held) { return Encode(held); }, value);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 
 namespace platform {
@@ -34,6 +36,9 @@ public:
 
   /// Writes only when something changed. A failure is logged, and the next call tries again.
   bool Save();
+  /// Runs before a `Save` that has something to write, so that the game can write its other files with it.
+  /// A `Save` that it makes itself writes at once.
+  void SetBeforeSave(std::function<void()> hook) { beforeSave = std::move(hook); }
 
 private:
   void Set(std::string_view key, Value value);
@@ -42,6 +47,8 @@ private:
   std::filesystem::path file;
   Values values;
   bool changed = false;
+  std::function<void()> beforeSave;
+  bool savingAlong = false;  ///< Inside `beforeSave`.
 };
 
 }  // namespace platform

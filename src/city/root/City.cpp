@@ -175,6 +175,7 @@ void City::CheckOfflineBonus(bool delayAds) {
 }
 
 void City::Save() {
+  const SavePoint::Writing together;
   if (!cityData->CanSave()) {
     Logger::Error("City", "Cannot save, CurrentState is {0}", engine::EnumName(cityData->CurrentState()));
     return;

@@ -6,6 +6,8 @@
 #include "core/logging/Logger.h"
 #include "core/profile/Settings.h"
 #include "core/storage/SaveFile.h"
+#include "platform/Platform.h"
+#include "platform/Preferences.h"
 
 namespace {
 
@@ -16,9 +18,15 @@ std::function<void()>& Writer() {
 
 }  // namespace
 
-void SavePoint::SetWriter(std::function<void()> writer) { Writer() = std::move(writer); }
+void SavePoint::SetWriter(std::function<void()> writer) {
+  Writer() = std::move(writer);
+  platform::Current().preferences->SetBeforeSave([] {
+    if (writing == 0) Reached();
+  });
+}
 
 void SavePoint::Reached() {
+  const Writing together;
   const SaveFile::ChangesOnly changesOnly;
   try {
     Writer() ? Writer()() : Pellum::Settings::SaveCommonData();

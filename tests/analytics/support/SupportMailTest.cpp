@@ -125,7 +125,10 @@ TEST_F(SupportMail, ALateResultLeavesAReopenedFormAlone) {
   GamePopupController::Instance()->ShowSupport();
   ASSERT_TRUE(support::PollUntil([this] { return Logged("Send completed") > 0; }));
   Run(1);
-  EXPECT_EQ(Logged("not exist"), 1 + !platform.files->Exists(Cities::Current().DataStorage().Path()));
+  int missing = 0;
+  for (const CityData* city : Cities::AllCities())
+    missing += !platform.files->Exists(city->DataStorage().Path());
+  EXPECT_EQ(Logged("not exist"), missing);
   EXPECT_TRUE(Form().Owner().IsActive());
   EXPECT_EQ(world.Find<standins::SystemAlert>(), nullptr);
 }
