@@ -61,7 +61,7 @@ public:
   /// Its counter shows what `HoldBack` left out of it.
   static void Land(GlobalPrice value);
 
-  engine::Event<> OnShutDown;  ///< For whoever else holds a reward that is won but not yet credited.
+  engine::Event<> OnShutDown;  ///< For whoever else holds back a counter: it shows the reward as play ends.
 
 private:
   void OnDestroy() override;
