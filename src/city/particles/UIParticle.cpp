@@ -111,10 +111,20 @@ void UIParticle::BonusEffect::DestroyObjects() {
   gameObjects.clear();
 }
 
-UIParticle::Node UIParticle::AddBonusNode(GlobalPrice value) {
-  const Node node = list.insert(list.end(), {value, {}});
-  // On its way before it is credited, so that the counters, which hear of the credit, do not show it yet.
+void UIParticle::HoldBack(GlobalPrice value) {
   if (const auto counter = CounterOf(value.currency)) Pellum::Arriving::Add(*counter, Credited(value.value));
+}
+
+void UIParticle::Land(GlobalPrice value) {
+  BonusEffect{value, {}}.Land();
+  EventDispatcher::Instance().Dispatch(Pellum::EventType::RewardLanded);
+}
+
+UIParticle::Node UIParticle::AddBonusNode(GlobalPrice value, bool held) {
+  const Node node = list.insert(list.end(), {value, {}});
+  if (held) return node;
+  // On its way before it is credited, so that the counters, which hear of the credit, do not show it yet.
+  HoldBack(value);
   node->GetBonus();
   return node;
 }
@@ -172,9 +182,19 @@ void UIParticle::SpawnCollectGoldEffect(Vec3 position, SecuredDouble value, bool
       std::move(credited));
 }
 
+void UIParticle::SpawnHeldGoldEffect(Vec3 position, SecuredDouble value, bool onUI, bool isBonus) {
+  const int count = isBonus ? engine::random::Range(6, 10) : 4;
+  Fly(AddBonusNode({Currency::Gold, value}, true),
+      {*goldPrefab, count, OnScreen(position, onUI), *Header().goldText, &HeaderUI::PunchGold, true});
+}
+
 void UIParticle::Fly(GlobalPrice value, const Flight& flight, std::function<void()> credited) {
   const auto node = AddBonusNode(value);
   if (credited) credited();  // Before anyone can save.
+  Fly(node, flight);
+}
+
+void UIParticle::Fly(Node node, const Flight& flight) {
   for (int i = 0; i < flight.count; ++i) {
     SceneObject& icon = engine::Instantiate(flight.icon.Owner(), &Owner());
     node->gameObjects.emplace_back(&icon);

@@ -52,15 +52,25 @@ public:
                               std::function<void()> credited = {});
   /// A copy of `prefab`, an object of the city, does the flying.
   void SpawnCollectGoldEffect(const engine::SceneObject& prefab, SecuredDouble value);
+  /// Flies gold that was credited and held back already, and lands it on its counter with the icons.
+  void SpawnHeldGoldEffect(engine::Vec3 position, SecuredDouble value, bool onUI, bool isBonus);
 
-  engine::Event<> OnShutDown;  ///< For whoever else holds a reward that is won but not yet credited.
+  /// For a reward that its own screen credits and shows later: its counter leaves it out from now until
+  /// `Land`, or until a flight of held gold lands it. Called before the credit, so that no counter shows it.
+  static void HoldBack(GlobalPrice value);
+  /// Its counter shows what `HoldBack` left out of it.
+  static void Land(GlobalPrice value);
+
+  engine::Event<> OnShutDown;  ///< For whoever else holds back a counter: it shows the reward as play ends.
 
 private:
   void OnDestroy() override;
 
   struct Flight;
 
-  Node AddBonusNode(GlobalPrice value);
+  /// `held`: it is credited and held back already.
+  Node AddBonusNode(GlobalPrice value, bool held = false);
+  void Fly(Node node, const Flight& flight);
   void Fly(GlobalPrice value, const Flight& flight, std::function<void()> credited = {});
 
   engine::Handle<engine::ParticleSystem> tapParticle;

@@ -10,13 +10,6 @@
 
 using Pellum::Settings;
 
-namespace {
-
-/// So that a city without income still wins something.
-constexpr double LeastGold = 10;
-
-}  // namespace
-
 void SpinItemData::Register(engine::Registry& types) {
   types.Enum<SpinItemType>("SpinItemData.SpinItemType", {"Diamond", "TimeTravel", "Ticket"});
   types.Class<SpinItemData, engine::Asset>("SpinItemData")
@@ -36,13 +29,26 @@ SecuredDouble SpinItemData::Gold(SecuredDouble least) const {
   return SecuredDouble::Max(Cities::Current().IncomeForPeriod(Value()), least);
 }
 
-void SpinItemData::Bonus() { Pay(LeastGold); }
+void SpinItemData::Bonus() { Pay(Prize()); }
 
-void SpinItemData::Pay(SecuredDouble leastGold) const {
+GlobalPrice SpinItemData::PrizeOf(SecuredDouble leastGold) const {
+  using Currency = GlobalPrice::Currency;
   switch (type) {
-    case SpinItemType::Diamond: return Settings::AddDiamond(Value());
-    case SpinItemType::TimeTravel: return Cities::Current().AddGold(Gold(leastGold));
-    case SpinItemType::Ticket: return Settings::AddTicket(Value());
+    case SpinItemType::Diamond: return {Currency::Diamond, Value()};
+    case SpinItemType::TimeTravel: return {Currency::Gold, Gold(leastGold)};
+    case SpinItemType::Ticket: return {Currency::Ticket, Value()};
+  }
+  return {Currency::Diamond, 0};
+}
+
+void SpinItemData::Pay(GlobalPrice prize) {
+  using Currency = GlobalPrice::Currency;
+  switch (prize.currency) {
+    case Currency::Diamond: return Settings::AddDiamond(prize.value);
+    case Currency::Gold: return Cities::Current().AddGold(prize.value);
+    case Currency::Ticket: return Settings::AddTicket(prize.value);
+    case Currency::Cell:
+    case Currency::Candies: return;
   }
 }
 
@@ -76,7 +82,7 @@ SecuredDouble SpinItemJackpotData::Value() const {
 }
 
 void SpinItemJackpotData::Bonus() {
-  Pay(0);
+  Pay(Prize());
   Settings::SetSpinJacpotValue(value);
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/numbers/SecuredDouble.h"
+#include "economy/boosters/GlobalPrice.h"
 #include "engine/assets/Asset.h"
 #include "engine/scene/Handle.h"
 
@@ -20,6 +21,8 @@ public:
 
   /// Diamonds, tickets, or seconds of income.
   virtual SecuredDouble Value() const { return value; }
+  /// What `Bonus` pays, now.
+  virtual GlobalPrice Prize() const { return PrizeOf(LeastGold); }
   /// Pays it out.
   virtual void Bonus();
   /// Every slot is told after every spin.
@@ -40,7 +43,11 @@ public:
   SecuredDouble probability;  ///< A weight.
 
 protected:
-  void Pay(SecuredDouble leastGold) const;
+  /// So that a city without income still wins something.
+  static constexpr double LeastGold = 10;
+
+  GlobalPrice PrizeOf(SecuredDouble leastGold) const;
+  static void Pay(GlobalPrice prize);
 
 private:
   SecuredDouble Gold(SecuredDouble least) const;
@@ -50,6 +57,7 @@ private:
 class SpinItemJackpotData final : public SpinItemData {
 public:
   SecuredDouble Value() const override;
+  GlobalPrice Prize() const override { return PrizeOf(0); }
   void Bonus() override;
   void OnSpined(const SpinItemData& winner) override;
 

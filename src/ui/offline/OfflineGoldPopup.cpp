@@ -15,6 +15,7 @@
 #include "engine/reflection/Registry.h"
 #include "monetisation/ads/Mediation.h"
 #include "ui/hud/MainUI.h"
+#include "ui/offline/GoldDoubledPopup.h"
 #include "ui/popups/GamePopupController.h"
 
 namespace {
@@ -114,7 +115,8 @@ void OfflineGoldPopup::OnVideoRewarded(Claim& rewarded) {
   }
   if (rest <= 0) return;
   rewarded.paid += rest;
-  GamePopupController::Instance()->ShowGoldDoubled(rest, TellCity(rewarded.data));
+  // Credited as it is won, and the offer forgotten in the same moment: only the counter waits for Collect.
+  GoldDoubledPopup::Grant(rest, TellCity(rewarded.data));
 }
 
 void OfflineGoldPopup::OnVideoDismissed(Claim& watched) {

@@ -1,7 +1,5 @@
 #include "ui/popups/GamePopupController.h"
 
-#include <utility>
-
 #include "analytics/support/SupportPopup.h"
 #include "city/buildings/Building.h"
 #include "core/localisation/T.h"
@@ -19,8 +17,7 @@ void GamePopupController::Register(engine::Registry& types) {
   types.Class<GamePopupController, AbstractPopupController>("GamePopupController")
       .Method("ShowBuildingPopup", &GamePopupController::ShowBuildingPopup)
       .Method("ShowPrestigePopup", &GamePopupController::ShowPrestigePopup)
-      .Method("ShowGoldDoubled", static_cast<void (GamePopupController::*)(SecuredDouble)>(
-                                     &GamePopupController::ShowGoldDoubled))
+      .Method("ShowGoldDoubled", &GamePopupController::ShowGoldDoubled)
       .Method("ShowShopPopup", &GamePopupController::ShowShopPopup)
       .Method("ShowSupport", &GamePopupController::ShowSupport)
       .Method("ShowMoreGames", &GamePopupController::ShowMoreGames)
@@ -34,11 +31,7 @@ void GamePopupController::ShowPrestigePopup() { Show<PrestigePopup>(); }
 
 void GamePopupController::ShowOfflinePopup(const OfflineOffer& data) { Show<OfflineGoldPopup>(true, data); }
 
-void GamePopupController::ShowGoldDoubled(SecuredDouble bonus) { Show<GoldDoubledPopup>(true, bonus); }
-
-void GamePopupController::ShowGoldDoubled(SecuredDouble bonus, std::function<void()> credited) {
-  Show<GoldDoubledPopup>(true, GoldDoubledPopup::Won{bonus, std::move(credited)});
-}
+void GamePopupController::ShowGoldDoubled(SecuredDouble bonus) { GoldDoubledPopup::Grant(bonus); }
 
 void GamePopupController::ShowShopPopup(const std::string& location) {
   Show<ShopPopup>(true, location.empty() ? engine::Value() : engine::Value(location));

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "core/numbers/SecuredDouble.h"
@@ -20,9 +19,8 @@ public:
   void ShowBuildingPopup(Building& building);
   void ShowPrestigePopup();
   void ShowOfflinePopup(const OfflineOffer& data);
+  /// Credits the gold at once, and shows it with its counter waiting for Collect.
   void ShowGoldDoubled(SecuredDouble bonus);
-  /// `credited` is told once the gold is.
-  void ShowGoldDoubled(SecuredDouble bonus, std::function<void()> credited);
   /// `location` is where the shop scrolls to, such as "#Candies-Offers".
   void ShowShopPopup(const std::string& location = {});
   void ShowSupport();

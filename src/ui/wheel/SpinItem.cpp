@@ -9,9 +9,4 @@ void SpinItem::Register(engine::Registry& types) {
       .Property("IsJackpot", &SpinItem::IsJackpot);
 }
 
-void SpinItem::OnSpined(const SpinItemData& winner) {
-  data->OnSpined(winner);
-  TriggerChanged();
-}
-
 bool SpinItem::IsJackpot() const { return dynamic_cast<const SpinItemJackpotData*>(data) != nullptr; }

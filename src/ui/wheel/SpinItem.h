@@ -12,7 +12,6 @@ public:
 
   Filters BindingFilters() const override { return {"default", "progress", "upgrade"}; }
   void TriggerChanged() { RaiseChanged("default"); }
-  void OnSpined(const SpinItemData& winner);
 
   SpinItemData* Data() const { return data; }
   void SetData(SpinItemData& value) { data = &value; }

@@ -32,6 +32,11 @@ constexpr float Scatter = 25;  ///< To either side of a slot's middle.
 constexpr float WholeTurns = 8 * 360;
 constexpr float TickAngle = 180;
 
+UIParticle* Rewards() {
+  const MainUI* hud = MainUI::Instance();
+  return hud ? hud->uiParticle.Get() : nullptr;
+}
+
 }  // namespace
 
 void SpinPopup::Register(engine::Registry& types) {
@@ -148,8 +153,9 @@ void SpinPopup::DoSpin() {
   const int index = FindBonus();
   turn = Turn{};
   turn->slot = items[index]->Data();
-  // Should play end before the wheel stops, the prize is credited with those that are still flying.
-  MainUI::Instance()->uiParticle->OnShutDown.Subscribe(this, &SpinPopup::Credit);
+  Credit();
+  // Should play end before the wheel stops, the counter shows the prize with those that are still flying.
+  if (UIParticle* rewards = Rewards()) rewards->OnShutDown.Subscribe(this, &SpinPopup::Land);
 
   const float middle = static_cast<float>(index) * SlotAngle;
   const float angle = engine::random::Range(middle - Scatter, middle + Scatter) - WholeTurns;
@@ -169,20 +175,27 @@ void SpinPopup::DoSpin() {
 }
 
 void SpinPopup::Credit() {
-  if (std::exchange(turn->credited, true)) return;
-  MainUI::Instance()->uiParticle->OnShutDown.Unsubscribe(this);
-
   SpinItemData& slot = *turn->slot;
   turn->prize = {slot.bonusIcon, slot.BonusValue()};
   turn->extras =
       Analytics::ExtraParams(Analytics::AdPlacementSpin, engine::EnumName(slot.type), slot.AnalyticsValue());
+  turn->held = slot.Prize();
+  UIParticle::HoldBack(turn->held);
   slot.Bonus();
-  for (const auto& item : items) item->OnSpined(slot);
+  // The wheel's figures change as it stops.
+  for (const auto& item : items) item->Data()->OnSpined(slot);
+}
+
+void SpinPopup::Land() {
+  if (!turn || std::exchange(turn->landed, true)) return;
+  if (UIParticle* rewards = Rewards()) rewards->OnShutDown.Unsubscribe(this);
+  UIParticle::Land(turn->held);
 }
 
 void SpinPopup::OnWheelStopped() {
-  Credit();
+  Land();
   const Turn ended = *std::exchange(turn, {});
+  for (const auto& item : items) item->TriggerChanged();
   RaiseChanged();
   RewardPopup::Show(ended.prize.icon, ended.prize.value);
   SoundManager::Instance().PlaySpinFinishSound();

@@ -8,6 +8,7 @@
 #include "core/binding/IDataProvider.h"
 #include "core/logging/EventParameters.h"
 #include "core/popups/Popup.h"
+#include "economy/boosters/GlobalPrice.h"
 #include "engine/math/Curve.h"
 #include "ui/rewards/RewardPopup.h"
 
@@ -42,10 +43,12 @@ public:
   std::string CoutdownString() const;
 
 private:
-  /// A spin, from when it is paid for until the wheel stops.
+  /// A spin, from when it is paid for until the wheel stops. Its prize is credited as it starts, so that any
+  /// save holds it with the spin, and its counter shows it as the wheel stops.
   struct Turn {
     SpinItemData* slot = nullptr;
-    bool credited = false;
+    GlobalPrice held;  ///< What its counter leaves out until then.
+    bool landed = false;
     // The prize as it was when it was credited, which resets a jackpot.
     RewardData prize;
     EventParameters extras;
@@ -56,10 +59,13 @@ private:
   void OnResumed() override { clickable = true; }
   void OnBeginDismiss(bool animated, float seconds) override;
   void OnCounterChanged(std::string_view state) { RaiseChanged(state); }
+  void OnDestroy() override { Land(); }
 
   bool IsIdle() const { return clickable && !turn; }
   void DoSpin();
   void Credit();
+  /// The counter shows the prize: as the wheel stops, or at once when play ends or the wheel goes first.
+  void Land();
   void OnWheelStopped();
 
   std::vector<engine::Handle<SpinItem>> items;  ///< Clockwise from the pointer.

@@ -50,16 +50,32 @@ TEST_F(OfflineGoldPopupTest, TakesInALaterAbsenceAndPaysOnlyTheFirstChoice) {
   EXPECT_EQ(Pellum::Settings::Diamond(), 5);
 }
 
+TEST_F(OfflineGoldPopupTest, GoldWonWithAVideoIsCreditedAtOnceAndShownWhenItIsCollected) {
+  Offer().OnVideoCollect();
+  Run(8);
+  ASSERT_TRUE(Doubled());
+  EXPECT_EQ(Cities::Current().Gold(), 2000);
+  EXPECT_EQ(Cities::Current().ShownGold(), 0);
+
+  The<GoldDoubledPopup>().Collect();
+  Run(0.2);
+  EXPECT_EQ(Cities::Current().ShownGold(), 0);
+  EXPECT_EQ(GoldOnceLanded(), 2000);
+  EXPECT_EQ(Cities::Current().ShownGold(), 2000);
+}
+
 TEST_F(OfflineGoldPopupTest, GoldWonWithAVideoIsCreditedOnceWhenPlayEndsFirst) {
   Offer().OnVideoCollect();
   Run(8);
   ASSERT_TRUE(Doubled());
   Away(1);
   EXPECT_EQ(Cities::Current().Gold(), 2000);
+  EXPECT_EQ(Cities::Current().ShownGold(), 2000);
 
   Away(1);
   The<GoldDoubledPopup>().Collect();
   EXPECT_EQ(GoldOnceLanded(), 2000);
+  EXPECT_EQ(Cities::Current().ShownGold(), 2000);
 }
 
 TEST_F(OfflineGoldPopupTest, ARewardAfterThePlainAmountPaysOnlyTheRest) {

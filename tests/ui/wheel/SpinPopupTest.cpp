@@ -1,11 +1,14 @@
 #include "ui/wheel/SpinPopup.h"
 
+#include <string>
+
 #include "core/profile/Settings.h"
 #include "economy/wheel/SpinItemManager.h"
 #include "engine/widgets/Text.h"
 #include "monetisation/store/Store.h"
 #include "support/GameTest.h"
 #include "ui/popups/GamePopupController.h"
+#include "ui/wheel/SpinItem.h"
 
 namespace {
 
@@ -30,6 +33,7 @@ protected:
   }
 
   static SpinItemManager& Wheel() { return SpinItemManager::Instance(); }
+  std::string TextOf(const std::string& path) { return Named(path).Get<engine::Text>()->GetText(); }
 };
 
 TEST_F(SpinPopupTest, TurnsManyTimesAndStopsWithThePrizeUnderThePointer) {
@@ -69,7 +73,36 @@ TEST_F(SpinPopupTest, AJackpotCreditedAtAPauseIsShownInFullAndNotPaidAgain) {
 
   Run(4);
   EXPECT_EQ(Settings::Diamond(), 84);
-  EXPECT_EQ(Named("RewardPopup/Panel/Amount").Get<engine::Text>()->GetText(), "+84");
+  EXPECT_EQ(Settings::ShownDiamond(), 84);
+  EXPECT_EQ(TextOf("RewardPopup/Panel/Amount"), "+84");
+}
+
+TEST_F(SpinPopupTest, AJackpotIsPaidAndResetAsTheWheelStartsButShownAsItStops) {
+  OpenWeighted(Jackpot);
+  Settings::SetSpinJacpotValue(84);
+  Named("Slot0").Get<SpinItem>()->TriggerChanged();
+  ASSERT_EQ(TextOf("Slot0/Value"), "+84");
+  Tap("FreeSpin");
+  Run(1);
+  EXPECT_EQ(Settings::Diamond(), 84);
+  EXPECT_EQ(Settings::ShownDiamond(), 0);
+  EXPECT_EQ(Settings::SpinJacpotValue(), 50);
+  EXPECT_EQ(TextOf("Slot0/Value"), "+84");
+
+  Run(3);
+  EXPECT_EQ(Settings::ShownDiamond(), 84);
+  EXPECT_EQ(TextOf("Slot0/Value"), "+50");
+  EXPECT_EQ(TextOf("RewardPopup/Panel/Amount"), "+84");
+}
+
+TEST_F(SpinPopupTest, AWheelGoneWhileItTurnsLeavesItsPrizeOnTheCounter) {
+  OpenWeighted(TenDiamonds);
+  Tap("FreeSpin");
+  Run(1);
+  The<SpinPopup>().Owner().Destroy();
+  Run(4);
+  EXPECT_EQ(Settings::Diamond(), 10);
+  EXPECT_EQ(Settings::ShownDiamond(), 10);
 }
 
 TEST_F(SpinPopupTest, GivesNoTicketsBeforeThePlayerKnowsThemEvenWhenNothingElseHasWeight) {
