@@ -201,6 +201,7 @@ TEST_F(DataStorageTest, ACityWhoseNumbersAreSavedAsOtherKindsLoadsAndKeepsThemSo
   std::string edited = WithEntryKind(city, CityDataStorage::UnlockedKey, Byte);
   edited = WithMemberKind(edited, "SecuredDouble", "key", UInt64);
   edited = WithMemberKind(edited, "BuildingData+Data", "lit", SByte);
+  edited = WithMemberKind(edited, "BulbData+BulbType", "value__", UInt32);  // an enum of another width
   disk->Plant(file, edited);
 
   const auto storage = CityDataStorage::CreateBinaryStorage("city1");

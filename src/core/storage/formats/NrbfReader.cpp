@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <map>
@@ -6,6 +8,8 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "core/storage/formats/Nrbf.h"
@@ -17,6 +21,31 @@ namespace {
 
 void Require(bool holds, const char* otherwise) {
   if (!holds) throw SaveFormatError(otherwise);
+}
+
+/// An enum is written in its underlying kind, which another version may have made narrower or wider.
+int EnumValue(const SaveNode& node) {
+  if (const auto* value = node.If<int>()) return *value;
+  if (const auto* large = node.If<std::int64_t>()) {
+    Require(std::in_range<int>(*large), "An enum's value is out of range");
+    return static_cast<int>(*large);
+  }
+  const auto* other = node.If<SaveNode::OtherPrimitive>();
+  Require(other != nullptr, "An enum's value is no whole number");
+  switch (OtherPrimitiveNamed(other->type)) {
+    case Primitive::Byte:
+    case Primitive::SByte:
+    case Primitive::Int16:
+    case Primitive::UInt16:
+    case Primitive::UInt32:
+    case Primitive::UInt64: break;
+    default: Require(false, "An enum's value is no whole number");
+  }
+  int value = 0;
+  const std::string& digits = other->text;
+  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  Require(error == std::errc() && end == digits.data() + digits.size(), "An enum's value is out of range");
+  return value;
 }
 
 /// Reads the records into a table by id, then follows the references from the root to make a tree.
@@ -296,7 +325,7 @@ private:
       return {std::move(list)};
     }
     if (object.members.size() == 1 && object.members[0].name == EnumMember) {
-      return {SaveNode::Enum{object.type, object.members[0].node.As<int>()}};
+      return {SaveNode::Enum{object.type, EnumValue(object.members[0].node)}};
     }
     return {std::move(object)};
   }
