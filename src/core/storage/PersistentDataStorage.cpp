@@ -1,8 +1,10 @@
 #include "core/storage/PersistentDataStorage.h"
 
+#include <memory>
 #include <mutex>
 #include <set>
 #include <typeinfo>
+#include <utility>
 
 #include "core/logging/Logger.h"
 
@@ -21,7 +23,8 @@ void PersistentDataStorage::Store(IDataPersistent& target) {
     const AbstractPersistentData* made = record.get();
     if (made && replaced && replaced->laterMembers && !made->laterMembers &&
         typeid(*made) == typeid(*replaced)) {
-      record->laterMembers = replaced->laterMembers;
+      LaterMembers kept = replaced->laterMembers->OutsideLists();
+      if (!kept.Empty()) record->laterMembers = std::make_shared<const LaterMembers>(std::move(kept));
     }
     held->second = std::move(record);
     return;

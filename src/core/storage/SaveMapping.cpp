@@ -516,6 +516,15 @@ const LaterMembers* LaterMembers::Item(std::size_t index) const {
   return found != items.end() && found->index == index ? &found->members : nullptr;
 }
 
+LaterMembers LaterMembers::OutsideLists() const {
+  LaterMembers kept{members, {}, {}};
+  for (const InField& field : fields) {
+    LaterMembers within = field.members.OutsideLists();
+    if (!within.Empty()) kept.fields.push_back({field.name, std::move(within)});
+  }
+  return kept;
+}
+
 template <class T>
 T PlainIn(const SaveNode& node) {
   T value{};

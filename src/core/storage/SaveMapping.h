@@ -31,6 +31,9 @@ struct LaterMembers {
   bool Empty() const { return members.empty() && fields.empty() && items.empty(); }
   const LaterMembers* Field(std::string_view name) const;
   const LaterMembers* Item(std::size_t index) const;
+  /// Without those of list items, here and in the fields: a list that its object builds afresh need not hold
+  /// the items that were read, nor in their order, and an item's members must not pass to another.
+  LaterMembers OutsideLists() const;
 };
 struct LaterMembers::InField {
   std::string name;

@@ -226,18 +226,26 @@ TEST_F(DataStorageTest, ARecordKeepsTheFieldsOfALaterVersionWhenItsObjectStoresA
   struct Plot : IDataPersistent {
     std::string Key() const override { return "plot"; }
     std::shared_ptr<AbstractPersistentData> GetPersistentData() override {
-      auto record = std::make_shared<Street::Plot>();
+      auto record = std::make_shared<Street::Data>();
       record->level = level;
+      record->lamps.resize(2);  // built afresh, as the bulb factory builds its bulbs
       return record;
     }
     void BindPersistentData(const AbstractPersistentData& data) override {
-      level = dynamic_cast<const Street::Plot&>(data).level;
+      level = dynamic_cast<const Street::Data&>(data).level;
     }
     int level = 0;
   } plot;
   Street::Register(types);
-  SaveNode record = ToSaveNode(engine::Value(Street::Plot()));
-  std::get<SaveNode::Object>(record.value).members.push_back({"since", {std::int64_t{1} << 40}});
+  Street::Data sample;
+  sample.lamps.resize(2);
+  SaveNode record = ToSaveNode(engine::Value(sample));
+  auto& read = std::get<SaveNode::Object>(record.value);
+  read.members.push_back({"since", {std::int64_t{1} << 40}});
+  // A lamp's member of a later version could land on another lamp of the list made afresh.
+  auto& lamps =
+      std::get<SaveNode::List>(std::ranges::find(read.members, "lamps", &SaveNode::Member::name)->node.value);
+  std::get<SaveNode::Object>(lamps.items.at(0).value).members.push_back({"hue", {7}});
   disk->Plant(File, BinarySerializer().Serialize({SaveNode::Dictionary{{{"plot", record}}}}));
 
   BinaryPersistentDataStorage storage(File);
@@ -249,7 +257,9 @@ TEST_F(DataStorageTest, ARecordKeepsTheFieldsOfALaterVersionWhenItsObjectStoresA
   const SaveNode saved = BinarySerializer().Deserialize(disk->Contents()[File]);
   const auto& members = saved.As<SaveNode::Dictionary>().entries.at(0).node.As<SaveNode::Object>();
   EXPECT_EQ(members.At("since").As<std::int64_t>(), std::int64_t{1} << 40);
-  Street::Plot loaded;
+  for (const SaveNode& lamp : members.At("lamps").As<SaveNode::List>().items)
+    EXPECT_EQ(lamp.As<SaveNode::Object>().members.size(), 3u);
+  Street::Data loaded;
   FromSaveNode(saved.As<SaveNode::Dictionary>().entries.at(0).node, loaded);
   EXPECT_EQ(loaded.level, 4);
 }
