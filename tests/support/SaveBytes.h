@@ -6,29 +6,17 @@
 #include <string>
 #include <string_view>
 
+#include "core/storage/formats/Nrbf.h"
+
 namespace support {
 
 /// Edits to a binary save as the game writes it, to make one that declares a number as another of the
 /// format's primitive kinds, such as a byte or an unsigned number, whose value has the same bytes.
 namespace save_bytes {
 
-/// The codes of the format's primitive kinds.
-enum Kind : std::uint8_t {
-  Boolean = 1,
-  Byte = 2,
-  Char = 3,
-  Decimal = 5,
-  Int16 = 7,
-  Int32 = 8,
-  Int64 = 9,
-  SByte = 10,
-  Single = 11,
-  TimeSpan = 12,
-  DateTime = 13,
-  UInt16 = 14,
-  UInt32 = 15,
-  UInt64 = 16,
-};
+/// The format's primitive kinds, by the names the format gives them.
+using Kind = nrbf::Primitive;
+using enum nrbf::Primitive;
 
 inline std::string Named(std::string_view name) {
   if (name.size() >= 0x80) throw std::invalid_argument("A name this long is not needed");

@@ -203,7 +203,8 @@ TEST_F(Serializers, ANumberSavedAsAnotherKindLoadsWhereNothingIsLostAndElseKeeps
        "System.Single as SecuredInt.masked where System.Int32 belongs"},
   };
   for (const auto& [type, member, kind, visitsSaved, loaded, line] : cases) {
-    SCOPED_TRACE(testing::Message() << type << "." << member << " as " << int{kind} << ", " << visitsSaved);
+    SCOPED_TRACE(testing::Message() << type << "." << member << " as " << static_cast<int>(kind) << ", "
+                                    << visitsSaved);
     log.clear();
     Street::Data street;
     street.level = SecuredInt(/*key*/ 3, /*masked*/ 15);
